@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds everything with the sanitizers on and runs every test.
+# Usage: scripts/test.sh [build-folder]   (default: build/test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+build="${1:-build/test}"
+jobs="$(nproc)"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DICETREATS_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
