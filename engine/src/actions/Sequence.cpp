@@ -4,7 +4,7 @@
 #include <new>
 
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Log.h"
+#include "ActionList.h"
 
 namespace engine {
 
@@ -23,21 +23,12 @@ float totalDuration(const std::vector<Action*>& steps) {
 Sequence* Sequence::create(std::initializer_list<Action*> steps) { return create(std::vector<Action*>(steps)); }
 
 Sequence* Sequence::create(const std::vector<Action*>& steps) {
-    for (const Action* step : steps) ENGINE_ASSERT(step != nullptr, "Sequence step must not be null");
     return createAutoreleased(new (std::nothrow) Sequence(steps));
 }
 
-Sequence::Sequence(const std::vector<Action*>& steps) : Action(totalDuration(steps)) {
-    for (Action* step : steps) {
-        if (step) _steps.emplace_back(step);
-    }
-}
+Sequence::Sequence(const std::vector<Action*>& steps) : Action(totalDuration(steps)), _steps(retainActions(steps)) {}
 
-Sequence* Sequence::clone() const {
-    std::vector<Action*> copies;
-    for (const auto& step : _steps) copies.push_back(step->clone());
-    return create(copies);
-}
+Sequence* Sequence::clone() const { return create(cloneActions(_steps)); }
 
 void Sequence::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "engine/base/Log.h"
+#include "ActionList.h"
 
 namespace engine {
 
@@ -23,21 +23,12 @@ float longestDuration(const std::vector<Action*>& parts) {
 Together* Together::create(std::initializer_list<Action*> parts) { return create(std::vector<Action*>(parts)); }
 
 Together* Together::create(const std::vector<Action*>& parts) {
-    for (const Action* part : parts) ENGINE_ASSERT(part != nullptr, "Together part must not be null");
     return createAutoreleased(new (std::nothrow) Together(parts));
 }
 
-Together::Together(const std::vector<Action*>& parts) : Action(longestDuration(parts)) {
-    for (Action* part : parts) {
-        if (part) _parts.emplace_back(part);
-    }
-}
+Together::Together(const std::vector<Action*>& parts) : Action(longestDuration(parts)), _parts(retainActions(parts)) {}
 
-Together* Together::clone() const {
-    std::vector<Action*> copies;
-    for (const auto& part : _parts) copies.push_back(part->clone());
-    return create(copies);
-}
+Together* Together::clone() const { return create(cloneActions(_parts)); }
 
 void Together::startWithTarget(Node* target) {
     Action::startWithTarget(target);

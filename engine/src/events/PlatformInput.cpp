@@ -25,14 +25,19 @@ bool inputIsDelivered() {
 
 EventDispatcher* dispatcher() { return SceneManager::getInstance()->getEventDispatcher(); }
 
-// Takes the touch with that id out of the table, moved to its last point; null when unknown.
-RefPtr<Touch> takeTouch(int id, const Vec2& worldPoint) {
+// Takes the finger with that id out of the table at its last point and hands it to `deliver`;
+// during a transition its claims are dropped without a word.
+void finishTouch(int id, const Vec2& worldPoint, void (EventDispatcher::*deliver)(Touch*)) {
     auto found = activeTouches().find(id);
-    if (found == activeTouches().end()) return nullptr;
+    if (found == activeTouches().end()) return;
     RefPtr<Touch> touch = found->second;
     activeTouches().erase(found);
     touch->moveTo(worldPoint);
-    return touch;
+    if (inputIsDelivered()) {
+        (dispatcher()->*deliver)(touch.get());
+    } else {
+        dispatcher()->forgetTouch(id);
+    }
 }
 
 }  // namespace
@@ -54,23 +59,11 @@ void PlatformInput::touchMoved(int id, const Vec2& worldPoint) {
 }
 
 void PlatformInput::touchEnded(int id, const Vec2& worldPoint) {
-    RefPtr<Touch> touch = takeTouch(id, worldPoint);
-    if (!touch) return;
-    if (inputIsDelivered()) {
-        dispatcher()->dispatchTouchEnded(touch.get());
-    } else {
-        dispatcher()->forgetTouch(id);
-    }
+    finishTouch(id, worldPoint, &EventDispatcher::dispatchTouchEnded);
 }
 
 void PlatformInput::touchCancelled(int id, const Vec2& worldPoint) {
-    RefPtr<Touch> touch = takeTouch(id, worldPoint);
-    if (!touch) return;
-    if (inputIsDelivered()) {
-        dispatcher()->dispatchTouchCancelled(touch.get());
-    } else {
-        dispatcher()->forgetTouch(id);
-    }
+    finishTouch(id, worldPoint, &EventDispatcher::dispatchTouchCancelled);
 }
 
 std::size_t PlatformInput::getActiveTouchCount() { return activeTouches().size(); }
