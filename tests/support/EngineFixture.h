@@ -16,6 +16,14 @@ namespace testsupport {
 // 640 x 960 view (window = design = frame), drawing off, and the log captured quietly.
 // Derive with TEST_F, or from it for a fixture of your own. The journal outlives the reset at
 // the end of the case, so nodes that write into it may live until then.
+//
+//   TEST_F(MyTest, ButtonCloses) {
+//       engine::Scene* scene = runScene();        // running after one frame
+//       ... build on scene ...
+//       testsupport::tap({320, 480});             // support/TouchInput.h
+//       testsupport::advance(0.5);                // support/FrameClock.h: 30 frames
+//       EXPECT_TRUE(log.contains("Assert failed:"));
+//   }
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr engine::Size kWindowSize{640.0f, 960.0f};

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Ref.h"
+#include "engine/events/Event.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ class Node;
 // fixed priority (never paused).
 class EventListener : public Ref {
 public:
-    enum class Type { Touch, Keyboard, Acceleration };
+    // The kind of input it listens for.
+    using Type = Event::Type;
 
     Type getType() const { return _type; }
     // True from registration until removal.
