@@ -9,7 +9,7 @@
 #include "engine/actions/Show.h"
 #include "engine/base/RefPtr.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

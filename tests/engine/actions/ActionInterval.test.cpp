@@ -15,7 +15,7 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

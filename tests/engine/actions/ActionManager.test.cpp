@@ -13,7 +13,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/CallStep.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"
 #include "support/FrameClock.h"
-#include "ActionFixture.h"
+#include "ActionTest.h"
 
 namespace {
 

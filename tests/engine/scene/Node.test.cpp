@@ -15,6 +15,7 @@
 #include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/Journal.h"
+#include "support/Recording.h"
 
 namespace {
 

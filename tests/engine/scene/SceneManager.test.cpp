@@ -19,6 +19,7 @@
 #include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/Journal.h"
+#include "support/Recording.h"
 #include "support/TouchInput.h"
 
 namespace {
