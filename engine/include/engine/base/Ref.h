@@ -39,4 +39,11 @@ T* createAutoreleased(T* object, Init&& init) {
     return nullptr;
 }
 
+// The same for objects with nothing to set up: a fresh object is handed out autoreleased.
+template <typename T>
+T* createAutoreleased(T* object) {
+    if (object) object->autorelease();
+    return object;
+}
+
 }  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// Fades to opacity 0 from the opacity at the start.
+class FadeOut : public FadeTo {
+public:
+    static FadeOut* create(float durationSeconds);
+
+    FadeOut* clone() const override;
+
+protected:
+    explicit FadeOut(float durationSeconds) : FadeTo(durationSeconds, 0) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+// Makes the target invisible (it keeps running).
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+
+    Hide* clone() const override;
+
+protected:
+    Hide() = default;
+    void execute() override;
+};
+
+}  // namespace engine

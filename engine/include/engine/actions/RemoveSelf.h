@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+// Removes the target from its parent with clean-up, which also stops this step's own sequence.
+class RemoveSelf : public ActionInstant {
+public:
+    static RemoveSelf* create();
+
+    RemoveSelf* clone() const override;
+
+protected:
+    RemoveSelf() = default;
+    void execute() override;
+};
+
+}  // namespace engine

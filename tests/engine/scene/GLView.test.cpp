@@ -1,0 +1,88 @@
+#include "engine/scene/GLView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GLView;
+using engine::RefPtr;
+using engine::Size;
+
+class GLViewTest : public testsupport::EngineFixture {};
+
+TEST_F(GLViewTest, ShowAllFitsTheDesignIntoTheFrameAndCentresIt) {
+    struct Case {
+        Size frame;
+        float scale;
+        engine::Rect viewport;
+    } cases[] = {
+        {{640, 960}, 1.0f, {0, 0, 640, 960}},
+        {{1080, 1920}, 1.6875f, {0, 150, 1080, 1620}},
+        {{720, 1280}, 1.125f, {0, 100, 720, 1080}},
+        {{768, 1024}, 1024.0f / 960.0f, {(768 - 640 * 1024.0f / 960.0f) / 2, 0, 640 * 1024.0f / 960.0f, 1024}},
+        {{1536, 2048}, 2048.0f / 960.0f, {(1536 - 640 * 2048.0f / 960.0f) / 2, 0, 640 * 2048.0f / 960.0f, 2048}},
+        {{1080, 2340}, 1.6875f, {0, (2340 - 1620) / 2.0f, 1080, 1620}},
+    };
+    for (const Case& c : cases) {
+        RefPtr<GLView> view(GLView::createWithFrameSize("game", c.frame));
+        view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
+        EXPECT_EQ(view->getDesignResolutionSize(), Size(640, 960));
+        EXPECT_FLOAT_EQ(view->getScaleX(), c.scale) << c.frame.width;
+        EXPECT_FLOAT_EQ(view->getScaleY(), c.scale) << c.frame.width;
+        EXPECT_NEAR(view->getViewport().origin.x, c.viewport.origin.x, 1e-3) << c.frame.width;
+        EXPECT_NEAR(view->getViewport().origin.y, c.viewport.origin.y, 1e-3) << c.frame.width;
+        EXPECT_NEAR(view->getViewport().size.width, c.viewport.size.width, 1e-3) << c.frame.width;
+        EXPECT_NEAR(view->getViewport().size.height, c.viewport.size.height, 1e-3) << c.frame.width;
+    }
+}
+
+TEST_F(GLViewTest, TheWindowIsTheDesignSizeOnceSetAndTheFrameBefore) {
+    RefPtr<GLView> view(GLView::create("My Game"));
+    EXPECT_EQ(view->getTitle(), "My Game");
+    EXPECT_EQ(view->getFrameSize(), GLView::kStandardFrameSize);
+    engine::SceneManager::getInstance()->setGLView(view.get());
+    EXPECT_EQ(engine::SceneManager::getInstance()->getWindowSize(), GLView::kStandardFrameSize);
+
+    view->setDesignResolutionSize(640, 1137.78f, engine::ResolutionPolicy::ShowAll);
+    EXPECT_EQ(engine::SceneManager::getInstance()->getWindowSize(), Size(640, 1137.78f));
+}
+
+TEST_F(GLViewTest, ThePlatformConfiguresTheDefaultFrame) {
+    GLView::setDefaultFrameSize({768, 1024});
+    RefPtr<GLView> view(GLView::create("My Game"));
+    EXPECT_EQ(view->getFrameSize(), Size(768, 1024));
+}
+
+TEST_F(GLViewTest, FramePixelsConvertToWorldPointsThroughTheViewport) {
+    RefPtr<GLView> view(GLView::createWithFrameSize("game", {720, 1280}));
+    view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
+    // Pixel rows count from the top; the design area starts 100 pixels up from the bottom.
+    engine::Vec2 topLeftOfDesign = view->convertPixelToWorld({0, 100});
+    engine::Vec2 bottomRight = view->convertPixelToWorld({720, 1180});
+    EXPECT_NEAR(topLeftOfDesign.x, 0, 1e-3);
+    EXPECT_NEAR(topLeftOfDesign.y, 960, 1e-3);
+    EXPECT_NEAR(bottomRight.x, 640, 1e-3);
+    EXPECT_NEAR(bottomRight.y, 0, 1e-3);
+}
+
+struct Game : engine::Application {
+    bool onLaunchFinished() override { return true; }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+TEST(Application, TheGamesObjectIsTheInstance) {
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+    {
+        Game game;
+        EXPECT_EQ(engine::Application::getInstance(), &game);
+    }
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "support/TouchInput.h"
+
+#include "engine/events/PlatformInput.h"
+#include "support/FrameClock.h"
+
+namespace testsupport {
+
+using engine::PlatformInput;
+
+void tap(const engine::Vec2& point, int id) {
+    PlatformInput::touchBegan(id, point);
+    PlatformInput::touchEnded(id, point);
+}
+
+void drag(const engine::Vec2& from, const engine::Vec2& to, int moves, int framesBetween, int id) {
+    PlatformInput::touchBegan(id, from);
+    step(framesBetween);
+    for (int i = 1; i <= moves; ++i) {
+        PlatformInput::touchMoved(id, i == moves ? to : from + (to - from) * (static_cast<float>(i) / moves));
+        step(framesBetween);
+    }
+    PlatformInput::touchEnded(id, to);
+}
+
+}  // namespace testsupport
