@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+// Limits drawing to rectangles of the current target, in its pixels with the origin at
+// its lower-left corner. Rectangles nest: each push is cut to the one before it.
+class ScissorClip {
+public:
+    // Starts or narrows the limit to `pixels` intersected with the current one.
+    static void push(const Rect& pixels);
+    // Back to the previous limit, or to none after the last pop.
+    static void pop();
+    static bool isActive();
+    // The current limit; Rect::ZERO when none is active.
+    static Rect current();
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/FrameBuffer.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+FrameBuffer* FrameBuffer::create(int pixelsWide, int pixelsHigh, PixelFormat format, unsigned depthStencilFormat) {
+    return createAutoreleased(
+        new FrameBuffer(), [=](FrameBuffer* f) { return f->init(pixelsWide, pixelsHigh, format, depthStencilFormat); });
+}
+
+bool FrameBuffer::init(int pixelsWide, int pixelsHigh, PixelFormat format, unsigned depthStencilFormat) {
+    if (_framebuffer != 0) return false;
+    if (depthStencilFormat != 0 && depthStencilFormat != kDepth24Stencil8) {
+        log("render target: unknown depth-stencil format 0x%04X", depthStencilFormat);
+        return false;
+    }
+    auto* texture = new Texture2D();
+    bool made = texture->initEmpty(pixelsWide, pixelsHigh, format);
+    _texture.reset(made ? texture : nullptr);
+    texture->release();
+    if (!made) return false;
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->getName(), 0);
+    _framebuffer = framebuffer;
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    if (depthStencilFormat != 0) {
+        GLuint renderbuffer = 0;
+        glGenRenderbuffers(1, &renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, pixelsWide, pixelsHigh);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+        _depthStencil = renderbuffer;
+    }
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    bool complete = status == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // A new target starts transparent, with an empty stencil.
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 0);
+        glClearDepthf(1);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    } else {
+        log("render target %d x %d is incomplete: 0x%04X", pixelsWide, pixelsHigh, status);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+FrameBuffer::~FrameBuffer() {
+    if (_drawing) end();
+    if (!GLContext::getInstance()->ensureCurrent()) return;
+    if (_depthStencil != 0) {
+        GLuint renderbuffer = _depthStencil;
+        glDeleteRenderbuffers(1, &renderbuffer);
+    }
+    if (_framebuffer != 0) {
+        GLuint framebuffer = _framebuffer;
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+}
+
+Mat4 FrameBuffer::getOwnProjection() const {
+    return Mat4::orthographic(0, static_cast<float>(_pixelsWide), 0, static_cast<float>(_pixelsHigh));
+}
+
+void FrameBuffer::setVirtualViewport(const Vec2& origin, const Rect& fullRect, const Rect& fullViewport) {
+    if (fullRect.size.width == 0 || fullRect.size.height == 0) return;
+    float kx = fullViewport.size.width / fullRect.size.width;
+    float ky = fullViewport.size.height / fullRect.size.height;
+    _virtualViewport = Rect((fullRect.origin.x - origin.x) * kx, (fullRect.origin.y - origin.y) * ky,
+                            fullViewport.size.width, fullViewport.size.height);
+    _hasVirtualViewport = true;
+}
+
+Rect FrameBuffer::getViewport() const {
+    if (_hasVirtualViewport) return _virtualViewport;
+    return Rect(0, 0, static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
+}
+
+void FrameBuffer::begin() {
+    ENGINE_ASSERT(!_drawing, "render target passes do not nest");
+    if (_drawing || _framebuffer == 0 || !GLContext::getInstance()->ensureCurrent()) return;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_savedFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, _savedViewport);
+    _savedScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    Rect viewport = getViewport();
+    glViewport(static_cast<GLint>(std::lround(viewport.origin.x)), static_cast<GLint>(std::lround(viewport.origin.y)),
+               static_cast<GLsizei>(std::lround(viewport.size.width)),
+               static_cast<GLsizei>(std::lround(viewport.size.height)));
+    _drawing = true;
+    GLContext::getInstance()->beginOffscreenPass();
+}
+
+void FrameBuffer::end() {
+    if (!_drawing) return;
+    _drawing = false;
+    GLContext::getInstance()->endOffscreenPass();
+    if (!GLContext::getInstance()->ensureCurrent()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(_savedFramebuffer));
+    glViewport(_savedViewport[0], _savedViewport[1], _savedViewport[2], _savedViewport[3]);
+    if (_savedScissor) glEnable(GL_SCISSOR_TEST);
+}
+
+int FrameBuffer::bindBriefly() const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    return previous;
+}
+
+void FrameBuffer::clear(float r, float g, float b, float a) {
+    if (_framebuffer == 0 || !GLContext::getInstance()->ensureCurrent()) return;
+    int previous = _drawing ? -1 : bindBriefly();
+    // A clear covers the whole target whatever the scissor and masks say.
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(r, g, b, a);
+    glClearDepthf(1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (hasDepthStencil() ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    if (previous >= 0) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+Image* FrameBuffer::newImage() const {
+    if (_framebuffer == 0 || !GLContext::getInstance()->ensureCurrent()) return nullptr;
+    int previous = _drawing ? -1 : bindBriefly();
+    std::size_t stride = static_cast<std::size_t>(_pixelsWide) * 4;
+    std::vector<unsigned char> bottomUp(stride * _pixelsHigh);
+    glReadPixels(0, 0, _pixelsWide, _pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (previous >= 0) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+
+    bool rgb = _texture->getPixelFormat() == PixelFormat::RGB888;
+    std::size_t bytesPerPixel = rgb ? 3 : 4;
+    std::vector<unsigned char> upright(static_cast<std::size_t>(_pixelsWide) * _pixelsHigh * bytesPerPixel);
+    for (int y = 0; y < _pixelsHigh; ++y) {
+        const unsigned char* source = bottomUp.data() + stride * (_pixelsHigh - 1 - y);
+        unsigned char* target = upright.data() + static_cast<std::size_t>(_pixelsWide) * bytesPerPixel * y;
+        if (!rgb) {
+            std::memcpy(target, source, stride);
+            continue;
+        }
+        for (int x = 0; x < _pixelsWide; ++x) std::memcpy(target + x * 3, source + x * 4, 3);
+    }
+    auto* image = new Image();
+    image->initWithRawData(upright.data(), upright.size(), _pixelsWide, _pixelsHigh, rgb ? 24 : 32);
+    return image;
+}
+
+}  // namespace engine
