@@ -152,24 +152,28 @@ Image* FrameBuffer::newImage() const {
     if (_framebuffer == 0 || !GLContext::getInstance()->ensureCurrent()) return nullptr;
     int previous = _drawing ? -1 : bindBriefly();
     std::size_t stride = static_cast<std::size_t>(_pixelsWide) * 4;
-    std::vector<unsigned char> bottomUp(stride * _pixelsHigh);
-    glReadPixels(0, 0, _pixelsWide, _pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<unsigned char> pixels(stride * _pixelsHigh);
+    glReadPixels(0, 0, _pixelsWide, _pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (previous >= 0) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 
-    bool rgb = _texture->getPixelFormat() == PixelFormat::RGB888;
-    std::size_t bytesPerPixel = rgb ? 3 : 4;
-    std::vector<unsigned char> upright(static_cast<std::size_t>(_pixelsWide) * _pixelsHigh * bytesPerPixel);
-    for (int y = 0; y < _pixelsHigh; ++y) {
-        const unsigned char* source = bottomUp.data() + stride * (_pixelsHigh - 1 - y);
-        unsigned char* target = upright.data() + static_cast<std::size_t>(_pixelsWide) * bytesPerPixel * y;
-        if (!rgb) {
-            std::memcpy(target, source, stride);
-            continue;
-        }
-        for (int x = 0; x < _pixelsWide; ++x) std::memcpy(target + x * 3, source + x * 4, 3);
+    // GL hands the bottom row first; pictures keep the top row first.
+    std::vector<unsigned char> row(stride);
+    for (int top = 0, bottom = _pixelsHigh - 1; top < bottom; ++top, --bottom) {
+        unsigned char* a = pixels.data() + stride * top;
+        unsigned char* b = pixels.data() + stride * bottom;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    int bitsPerPixel = 32;
+    if (_texture->getPixelFormat() == PixelFormat::RGB888) {
+        // An opaque target gives 3 bytes per pixel, packed in place.
+        for (std::size_t p = 0, n = pixels.size() / 4; p < n; ++p) std::memmove(&pixels[p * 3], &pixels[p * 4], 3);
+        pixels.resize(pixels.size() / 4 * 3);
+        bitsPerPixel = 24;
     }
     auto* image = new Image();
-    image->initWithRawData(upright.data(), upright.size(), _pixelsWide, _pixelsHigh, rgb ? 24 : 32);
+    image->initWithPixels(std::move(pixels), _pixelsWide, _pixelsHigh, bitsPerPixel);
     return image;
 }
 

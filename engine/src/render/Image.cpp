@@ -54,9 +54,14 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
 }
 
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height, int bitsPerPixel) {
-    if (!data || width <= 0 || height <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return false;
-    if (length != static_cast<std::size_t>(width) * height * (bitsPerPixel / 8)) return false;
-    _data.assign(data, data + length);
+    if (!data) return false;
+    return initWithPixels(std::vector<unsigned char>(data, data + length), width, height, bitsPerPixel);
+}
+
+bool Image::initWithPixels(std::vector<unsigned char>&& pixels, int width, int height, int bitsPerPixel) {
+    if (width <= 0 || height <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return false;
+    if (pixels.size() != static_cast<std::size_t>(width) * height * (bitsPerPixel / 8)) return false;
+    _data = std::move(pixels);
     _width = width;
     _height = height;
     _bitsPerPixel = bitsPerPixel;

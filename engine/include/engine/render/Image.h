@@ -25,6 +25,8 @@ public:
     // Copies pixels as they are: rows top first, 24 bits per pixel (RGB) or 32
     // (premultiplied RGBA). False when the length does not match the size.
     bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height, int bitsPerPixel);
+    // The same, taking the pixels over instead of copying them.
+    bool initWithPixels(std::vector<unsigned char>&& pixels, int width, int height, int bitsPerPixel);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
