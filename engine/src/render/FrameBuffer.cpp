@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScissorClip.h"
 
 namespace engine {
 
@@ -104,9 +105,8 @@ void FrameBuffer::begin() {
     if (_drawing || _framebuffer == 0 || !GLContext::getInstance()->ensureCurrent()) return;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_savedFramebuffer);
     glGetIntegerv(GL_VIEWPORT, _savedViewport);
-    _savedScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    ScissorClip::enterTarget();
     Rect viewport = getViewport();
     glViewport(static_cast<GLint>(std::lround(viewport.origin.x)), static_cast<GLint>(std::lround(viewport.origin.y)),
                static_cast<GLsizei>(std::lround(viewport.size.width)),
@@ -122,7 +122,7 @@ void FrameBuffer::end() {
     if (!GLContext::getInstance()->ensureCurrent()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(_savedFramebuffer));
     glViewport(_savedViewport[0], _savedViewport[1], _savedViewport[2], _savedViewport[3]);
-    if (_savedScissor) glEnable(GL_SCISSOR_TEST);
+    ScissorClip::leaveTarget();
 }
 
 int FrameBuffer::bindBriefly() const {

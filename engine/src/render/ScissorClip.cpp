@@ -11,10 +11,13 @@ namespace engine {
 
 namespace {
 
-std::vector<Rect>& stack() {
-    static std::vector<Rect> rects;
-    return rects;
+// One list of rectangles per target, the innermost pass last.
+std::vector<std::vector<Rect>>& levels() {
+    static std::vector<std::vector<Rect>> perTarget(1);
+    return perTarget;
 }
+
+std::vector<Rect>& stack() { return levels().back(); }
 
 void apply() {
     if (!GLContext::getInstance()->ensureCurrent()) return;
@@ -45,5 +48,15 @@ void ScissorClip::pop() {
 bool ScissorClip::isActive() { return !stack().empty(); }
 
 Rect ScissorClip::current() { return stack().empty() ? Rect::ZERO : stack().back(); }
+
+void ScissorClip::enterTarget() {
+    levels().emplace_back();
+    apply();
+}
+
+void ScissorClip::leaveTarget() {
+    if (levels().size() > 1) levels().pop_back();
+    apply();
+}
 
 }  // namespace engine

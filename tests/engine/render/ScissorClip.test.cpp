@@ -46,7 +46,9 @@ TEST_F(ScissorClipTest, ARenderTexturePassIsNotCutByTheScreensScissor) {
     ScissorClip::push(Rect(0, 0, 5, 5));
     target->begin();
     testsupport::fillRect(Rect(0, 0, 20, 20), Rgba(255, 0, 0, 255), target->getOwnProjection());
+    EXPECT_FALSE(ScissorClip::isActive());
     target->end();
+    EXPECT_EQ(ScissorClip::current(), Rect(0, 0, 5, 5));  // the screen's limit is back
     ScissorClip::pop();
     EXPECT_EQ(countRed(*testsupport::adopt(target->newImage())), 20 * 20);
 }

@@ -51,8 +51,8 @@ public:
     // The viewport begin() sets, in pixels: the virtual one, or (0, 0, w, h).
     Rect getViewport() const;
 
-    // Saves the bound framebuffer, viewport and scissor state, binds this target and sets
-    // its viewport. Passes do not nest.
+    // Saves the bound framebuffer and viewport, binds this target, sets its viewport and
+    // starts without scissor limits (ScissorClip). Passes do not nest.
     void begin();
     // Restores what begin saved.
     void end();
@@ -78,7 +78,6 @@ private:
     bool _drawing = false;
     int _savedFramebuffer = 0;
     int _savedViewport[4] = {0, 0, 0, 0};
-    bool _savedScissor = false;
 };
 
 }  // namespace engine
