@@ -25,6 +25,7 @@ public:
     static FrameBuffer* create(int pixelsWide, int pixelsHigh, PixelFormat format = PixelFormat::RGBA8888,
                                unsigned depthStencilFormat = 0);
 
+    // The set-up step of create, for an object made with new; false as create gives null.
     bool init(int pixelsWide, int pixelsHigh, PixelFormat format, unsigned depthStencilFormat);
     ~FrameBuffer() override;
 

@@ -19,6 +19,7 @@ public:
     // below 1 or without a GL context.
     static MainTarget* create(int pixelsWide, int pixelsHigh);
 
+    // The set-up step of create, for an object made with new; false as create gives null.
     bool init(int pixelsWide, int pixelsHigh);
 
     int getPixelsWide() const { return _target->getPixelsWide(); }

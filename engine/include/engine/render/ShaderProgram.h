@@ -26,6 +26,7 @@ public:
     // as it is, so the caller can read it with glGetError.
     static ShaderProgram* createWithSources(const char* vertexSource, const char* fragmentSource);
 
+    // The set-up step of createWithSources, for an object made with new.
     bool initWithSources(const char* vertexSource, const char* fragmentSource);
     ~ShaderProgram() override;
 

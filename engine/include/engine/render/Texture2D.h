@@ -23,6 +23,7 @@ public:
     // Storage of the given size whose contents are undefined until drawn into; autoreleased.
     static Texture2D* createEmpty(int pixelsWide, int pixelsHigh, PixelFormat format);
 
+    // The set-up steps of the two factories, for an object made with new; each works once.
     bool initWithImage(const Image* image);
     bool initEmpty(int pixelsWide, int pixelsHigh, PixelFormat format);
     ~Texture2D() override;
