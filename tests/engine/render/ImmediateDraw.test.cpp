@@ -110,11 +110,16 @@ TEST_F(ImmediateDrawTest, AlphaTestOverrideKeepsOnlyFragmentsAboveTheThreshold) 
     params.texture = texture.get();
     params.blend = {kOne, kZero};
     engine::ImmediateDraw::setAlphaTestOverride(0.01f);
-    engine::ImmediateDraw::drawQuad(engine::Quad::fromRect(Rect(0, 0, 64, 64)), params);
+    engine::ImmediateDraw::drawQuad(engine::Quad::fromRect(Rect(0, 0, 64, 32)), params);
+    // Untextured shapes are tested on their colour's alpha.
+    testsupport::fillRect(Rect(0, 32, 32, 32), Rgba(2, 2, 2, 2), params.projection, {kOne, kZero});
+    testsupport::fillRect(Rect(32, 32, 32, 32), Rgba(3, 3, 3, 3), params.projection, {kOne, kZero});
     engine::ImmediateDraw::clearAlphaTestOverride();
     auto image = capture();
     EXPECT_EQ(pixelAtFromBottom(*image, 10, 10), Rgba(0, 0, 0, 0));
     EXPECT_EQ(pixelAtFromBottom(*image, 50, 10), Rgba(3, 3, 3, 3));
+    EXPECT_EQ(pixelAtFromBottom(*image, 10, 50), Rgba(0, 0, 0, 0));
+    EXPECT_EQ(pixelAtFromBottom(*image, 50, 50), Rgba(3, 3, 3, 3));
 }
 
 }  // namespace
