@@ -11,7 +11,6 @@ using engine::ParticleConfig;
 namespace {
 
 const char* const kBiting = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>angle</key><real>90</real>
