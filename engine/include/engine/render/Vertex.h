@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+// One vertex as every program reads it.
+struct Vertex {
+    Vec2 position;  // in world or render-texture space: node transforms are applied on the CPU
+    Vec2 texCoord;  // 0..1 across the texture, t = 0 at the picture's top row
+    Rgba color;     // tint x opacity, premultiplied: (r·o, g·o, b·o, o)
+};
+
+// Four corners drawn as two triangles (bottom-left, bottom-right, top-left, then
+// bottom-right, top-right, top-left).
+struct Quad {
+    Vertex bottomLeft, bottomRight, topLeft, topRight;
+
+    // An axis-aligned quad over `rect` showing the whole texture upright, in one colour.
+    static Quad fromRect(const Rect& rect, const Rgba& color = Rgba()) {
+        return {{{rect.getMinX(), rect.getMinY()}, {0, 1}, color},
+                {{rect.getMaxX(), rect.getMinY()}, {1, 1}, color},
+                {{rect.getMinX(), rect.getMaxY()}, {0, 0}, color},
+                {{rect.getMaxX(), rect.getMaxY()}, {1, 0}, color}};
+    }
+};
+
+}  // namespace engine
