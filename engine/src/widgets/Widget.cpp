@@ -5,6 +5,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
 
 namespace engine {
@@ -34,11 +37,7 @@ Widget::~Widget() {
     if (_touchListener) getEventDispatcher()->removeListener(_touchListener.get());
 }
 
-void Widget::setEnabled(bool enabled) {
-    if (_enabled == enabled) return;
-    _enabled = enabled;
-    onPressStateChanged();
-}
+void Widget::setEnabled(bool enabled) { _enabled = enabled; }
 
 void Widget::setTouchEnabled(bool enabled) {
     if (_touchEnabled == enabled) return;
@@ -93,7 +92,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     _heldTouchId = touch->getId();
     _pressActive = true;
-    setHighlighted(true);
+    _highlighted = true;
     propagateTouchEvent(TouchEventType::Began, this, touch);
     if (_pressActive) notify(TouchEventType::Began);
     return true;
@@ -102,7 +101,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
     if (touch->getId() != _heldTouchId) return;
     RefPtr<Widget> keep(this);
-    setHighlighted(_pressActive && isOverAt(touch->getLocation()));
+    _highlighted = _pressActive && isOverAt(touch->getLocation());
     propagateTouchEvent(TouchEventType::Moved, this, touch);
     if (_pressActive) notify(TouchEventType::Moved);
 }
@@ -131,7 +130,7 @@ void Widget::cancelPress() {
     if (!_pressActive) return;
     RefPtr<Widget> keep(this);
     _pressActive = false;
-    setHighlighted(false);
+    _highlighted = false;
     notify(TouchEventType::Canceled);
 }
 
@@ -139,6 +138,32 @@ void Widget::onExit() {
     Node::onExit();
     // A touch that ends while the widget is off the stage never reaches it.
     endPress();
+}
+
+void Widget::visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) {
+    if (!isVisible()) return;
+    const AffineTransform world = parentTransform * getNodeToParentTransform();
+    if (renderer && renderer->isDrawingActive()) drawImages(renderer, world, parentFlags);
+    visitChildrenAndDraw(renderer, world, parentFlags);
+}
+
+void Widget::drawImages(Renderer*, const AffineTransform&, std::uint32_t) {}
+
+void Widget::drawCentred(Sprite* image, Renderer* renderer, const AffineTransform& worldTransform,
+                         std::uint32_t flags) {
+    if (!image || !image->getTexture()) return;
+    const Size& box = getContentSize();
+    image->setPosition(box.width / 2.0f, box.height / 2.0f);
+    image->setColor(getColor());
+    image->setOpacity(getDisplayedOpacity());
+    image->visit(renderer, worldTransform, flags);
+}
+
+void Widget::loadImage(Sprite* image, const std::string& file, TextureSource source) {
+    image->setTexture(nullptr);
+    image->setTextureRect(Rect::ZERO);
+    // Looked up first so that a missing picture stays quiet (the texture cache would log it).
+    if (source == TextureSource::Local && FileUtils::getInstance()->fileExists(file)) image->setTexture(file);
 }
 
 void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
@@ -149,16 +174,10 @@ void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* tou
     if (Widget* above = nearestWidgetAbove(this)) above->interceptTouchEvent(type, sender, touch);
 }
 
-void Widget::setHighlighted(bool highlighted) {
-    if (_highlighted == highlighted) return;
-    _highlighted = highlighted;
-    onPressStateChanged();
-}
-
 void Widget::endPress() {
     _heldTouchId = -1;
     _pressActive = false;
-    setHighlighted(false);
+    _highlighted = false;
 }
 
 void Widget::notify(TouchEventType type) {

@@ -12,6 +12,10 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/PlatformInput.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/ImageView.h"
+#include "support/Pixels.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
 #include "WidgetTest.h"
@@ -419,6 +423,59 @@ TEST_F(ListViewTest, TheListFadesItsItemsAndStandsByItsLowerLeftCorner) {
     EXPECT_TRUE(l->isTouchEnabled());
     l->setOpacity(0);
     EXPECT_EQ(l->getItems()[0]->getDisplayedOpacity(), 0);
+}
+
+// Lists of flat pictures drawn into the 80 x 80 view.
+class ListViewDrawingTest : public PictureWidgetTest {
+protected:
+    ListView* pictureList(engine::Node* parent, Direction direction, const Vec2& lowerLeft, const Size& size,
+                          float margin, const std::vector<std::string>& pictures) {
+        ListView* l = ListView::create();
+        l->setDirection(direction);
+        l->setContentSize(size);
+        l->setPosition(lowerLeft);
+        l->setItemsMargin(margin);
+        for (const std::string& picture : pictures) l->pushBackCustomItem(engine::ImageView::create(picture));
+        parent->addChild(l);
+        return l;
+    }
+
+    struct Probe {
+        int x, y;
+        engine::Rgba colour;
+    };
+    void expectPixels(const std::vector<Probe>& probes, const char* what) {
+        auto shot = frame();
+        for (const Probe& p : probes) {
+            EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, p.x, p.y), p.colour) << what << " at " << p.x << ", " << p.y;
+        }
+    }
+};
+
+TEST_F(ListViewDrawingTest, ARowShowsItsItemsOnlyInsideItsRectangle) {
+    // The row stands at (20, 20) in the world through its parent: red covers x 20..40, blue
+    // 40..70 and is cut at 60.
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(10, 10);
+    scene->addChild(parent);
+    pictureList(parent, Direction::Horizontal, {10, 10}, {40, 40}, 0, {"red.png", "blue.png"});
+    expectPixels({{30, 40, kRed}, {55, 30, kBlue}, {62, 30, kBlack}, {15, 40, kBlack}}, "row");
+}
+
+TEST_F(ListViewDrawingTest, AColumnShowsItsItemsOnlyInsideItsRectangle) {
+    // 60 points of items in a 50-point column at (10, 10): blue covers y 30..60, red 0..20 and is
+    // cut at 10.
+    pictureList(scene, Direction::Vertical, {10, 10}, {30, 50}, 10, {"blue.png", "red.png"});
+    expectPixels({{20, 15, kRed}, {20, 5, kBlack}, {20, 45, kBlue}, {20, 62, kBlack}}, "column");
+}
+
+TEST_F(ListViewDrawingTest, TheCutFollowsTheDesignScaleAndTheScroll) {
+    // 40 x 40 points on the 80 x 80 frame: two pixels a point. The row covers points 10..30.
+    engine::SceneManager::getInstance()->getGLView()->setDesignResolutionSize(40, 40, engine::ResolutionPolicy::ShowAll);
+    ListView* l = pictureList(scene, Direction::Horizontal, {10, 10}, {20, 20}, 0, {"red.png", "blue.png"});
+    expectPixels({{30, 40, kRed}, {65, 40, kBlack}, {15, 40, kBlack}}, "at the start");
+    l->scrollToRight(0, false);
+    expectPixels({{30, 40, kBlue}, {15, 40, kBlack}, {61, 40, kBlack}}, "at the right end");
 }
 
 }  // namespace

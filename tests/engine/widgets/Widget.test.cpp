@@ -11,6 +11,7 @@
 #include "engine/events/PlatformInput.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/ImageButton.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
 #include "WidgetTest.h"
@@ -143,21 +144,20 @@ TEST_F(WidgetTest, TheWidgetShowsItselfHeldOnlyWhileTheFingerIsOverIt) {
     EXPECT_FALSE(w->isHighlighted());
 }
 
-// A widget that notes its own destruction in the journal.
-class MortalWidget : public Widget {
+// A button that notes its own destruction in the journal.
+class MortalButton : public engine::ImageButton {
 public:
-    explicit MortalWidget(testsupport::Journal& journal) : _journal(journal) {}
-    ~MortalWidget() override { _journal.add("destroyed"); }
+    explicit MortalButton(testsupport::Journal& journal) : _journal(journal) {}
+    ~MortalButton() override { _journal.add("destroyed"); }
 
 private:
     testsupport::Journal& _journal;
 };
 
-TEST_F(WidgetTest, AWidgetThatRemovesItselfInItsCallbackLivesUntilTheCallbackReturns) {
-    auto* w = engine::createAutoreleased(new MortalWidget(journal), [](Widget* x) { return x->init(); });
+TEST_F(WidgetTest, AButtonThatRemovesItselfInItsCallbackLivesUntilTheCallbackReturns) {
+    auto* w = engine::createAutoreleased(new MortalButton(journal), [](MortalButton* b) { return b->init(); });
     w->setContentSize(Size(100, 100));
     w->setPosition(100, 100);
-    w->setTouchEnabled(true);
     scene->addChild(w);
     w->setTouchCallback([this](Widget* sender, Widget::TouchEventType type) {
         if (type != Widget::TouchEventType::Ended) return;

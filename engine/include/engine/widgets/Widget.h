@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Event;
+class Sprite;
 class Touch;
 class TouchListener;
 
@@ -25,6 +27,9 @@ class TouchListener;
 class Widget : public Node {
 public:
     enum class TouchEventType { Began, Moved, Ended, Canceled };
+    // Where a widget's picture comes from: a plain file found through the search paths, or a
+    // frame of a loaded sprite sheet (kept for the game's calls; it loads nothing).
+    enum class TextureSource { Local, SpriteSheet };
     // Gets the widget that was touched and what happened; the widget stays alive during the call
     // even when the callback removes it.
     using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
@@ -68,10 +73,18 @@ public:
     void cancelPress();
 
     void onExit() override;
+    // Draws the widget's own pictures first, then all its children in their order, whatever their z.
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
 
 protected:
-    // The held state or the enabled flag changed; pictures that follow them update here.
-    virtual void onPressStateChanged() {}
+    // The pictures that go under all of the widget's children; nothing for a plain widget.
+    virtual void drawImages(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
+    // Draws `image` centred in the widget's box with the widget's tint and displayed opacity.
+    void drawCentred(Sprite* image, Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
+    // Gives `image` the picture of `file`, or no picture (size (0, 0)) for an empty name, a file
+    // that is not there, or the sprite-sheet source. A missing file is not reported.
+    static void loadImage(Sprite* image, const std::string& file, TextureSource source);
+
     // A touch event of this widget or of one inside it. The default hands it on to the nearest
     // widget above; a list overrides it to scroll.
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
@@ -82,7 +95,6 @@ private:
     bool isInsideEveryListAbove(const Vec2& worldPoint) const;
     bool isShownAndEnabledUpTheTree() const;
     bool isOverAt(const Vec2& worldPoint) const;
-    void setHighlighted(bool highlighted);
     void endPress();
     void notify(TouchEventType type);
 
