@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -14,6 +17,16 @@ inline unsigned char premultiply(int channel, int alpha) {
 inline unsigned char unpremultiply(int channel, int alpha) {
     if (alpha == 0) return 0;
     return static_cast<unsigned char>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+// The vertex colour of a node's picture: its tint times its opacity, premultiplied.
+inline Rgba premultipliedColor(const Rgb& tint, std::uint8_t opacity) {
+    return Rgba(premultiply(tint.r, opacity), premultiply(tint.g, opacity), premultiply(tint.b, opacity), opacity);
+}
+
+// A straight colour of bytes, premultiplied.
+inline Rgba premultipliedColor(const Rgba& straight) {
+    return premultipliedColor(Rgb(straight.r, straight.g, straight.b), straight.a);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/ProgramCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
 
@@ -31,6 +33,10 @@ void EngineState::reset() {
     GLView::setDefaultFrameSize(GLView::kStandardFrameSize);
     AudioPlayer::getInstance()->reset();
     FileUtils::getInstance()->reset();
+    // The scenes are gone, so the cached pictures and the game's programs go with them.
+    AutoreleasePool::getInstance().drain();
+    TextureCache::getInstance()->removeAllTextures();
+    ProgramCache::getInstance()->reset();
     for (const auto& hook : resetHooks()) hook();
     AutoreleasePool::getInstance().drain();
     LogSink::clear();

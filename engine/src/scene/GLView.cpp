@@ -1,9 +1,12 @@
 #include "engine/scene/GLView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/MainTarget.h"
 
 namespace engine {
 
@@ -31,8 +34,12 @@ GLView::GLView(const std::string& title, const Size& frameSizeInPixels)
     fit();
 }
 
+GLView::~GLView() = default;
+
 void GLView::setFrameSize(const Size& frameSizeInPixels) {
     _frameSize = frameSizeInPixels;
+    // The next frame makes a target of the new size.
+    _mainTarget.reset();
     fit();
 }
 
@@ -61,6 +68,28 @@ void GLView::fit() {
 Vec2 GLView::convertPixelToWorld(const Vec2& pixel) const {
     float fromBottom = _frameSize.height - pixel.y;
     return {(pixel.x - _viewport.origin.x) / _scaleX, (fromBottom - _viewport.origin.y) / _scaleY};
+}
+
+MainTarget* GLView::getMainTarget() {
+    if (!_mainTarget) {
+        _mainTarget.reset(MainTarget::create(static_cast<int>(std::lround(_frameSize.width)),
+                                             static_cast<int>(std::lround(_frameSize.height))));
+    }
+    if (_mainTarget) _mainTarget->setViewport(_viewport);
+    return _mainTarget.get();
+}
+
+Image* GLView::newFrameImage() {
+    MainTarget* target = getMainTarget();
+    return target ? target->newImage() : nullptr;
+}
+
+bool GLView::saveFrameToFile(const std::string& path) {
+    Image* frame = newFrameImage();
+    if (!frame) return false;
+    bool saved = frame->saveToFile(path, true);
+    frame->release();
+    return saved;
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -333,11 +335,17 @@ void Node::visitChildrenAndDraw(Renderer* renderer, const AffineTransform& world
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         _children[i]->visit(renderer, worldTransform, flags);
     }
-    if (renderer && renderer->isDrawingEnabled()) draw(renderer, worldTransform, flags);
+    if (renderer && renderer->isDrawingActive()) draw(renderer, worldTransform, flags);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, worldTransform, flags);
 }
 
 void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}
+
+void Node::setProgram(ShaderProgram* program) { _programState.reset(program ? ProgramState::create(program) : nullptr); }
+
+ShaderProgram* Node::getProgram() const { return _programState ? _programState->getProgram() : nullptr; }
+
+void Node::setProgramState(ProgramState* state) { _programState.reset(state); }
 
 // --- Actions ---
 

@@ -34,7 +34,7 @@ SceneManager::SceneManager()
     : _eventDispatcher(std::make_unique<EventDispatcher>()),
       _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
-      _renderer(std::make_unique<Renderer>()) {}
+      _renderer(std::make_unique<Renderer>([this] { return getProjection(); })) {}
 
 void SceneManager::setGLView(GLView* view) { _glView.reset(view); }
 
@@ -184,7 +184,8 @@ void SceneManager::endNow() {
 }
 
 void SceneManager::drawFrame() {
-    _renderer->beginFrame();
+    // The main target is made on the first frame that draws, so logic-only runs never need one.
+    _renderer->beginFrame(_glView && _renderer->isDrawingEnabled() ? _glView->getMainTarget() : nullptr);
     if (Scene* shown = getSceneOnScreen()) shown->visit(_renderer.get(), AffineTransform::IDENTITY, Node::FLAG_NONE);
     if (_fade) _renderer->drawWindowOverlay(Rgba(0, 0, 0, getTransitionOverlayOpacity()));
     _renderer->endFrame();
@@ -245,7 +246,7 @@ void SceneManager::reset() {
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllListeners();
-    _renderer->setDrawingEnabled(true);
+    _renderer->reset();
     _glView.reset();
     _paused = false;
     _animationStopped = false;

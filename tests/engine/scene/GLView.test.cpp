@@ -5,7 +5,16 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/MainTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/FrameClock.h"
+#include "support/PictureFiles.h"
+#include "support/Pixels.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -83,6 +92,54 @@ TEST(Application, TheGamesObjectIsTheInstance) {
         EXPECT_EQ(engine::Application::getInstance(), &game);
     }
     EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+// A 60 x 100 screen showing a 60 x 60 design: the scene fills the middle band only.
+class GLViewFrameTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        view = GLView::createWithFrameSize("game", {60, 100});
+        view->setDesignResolutionSize(60, 60, engine::ResolutionPolicy::ShowAll);
+        manager->setGLView(view);
+        manager->getRenderer()->setDrawingEnabled(true);
+        engine::Scene* scene = runScene();
+        scene->addChild(engine::ColorLayer::create(engine::Rgba(250, 200, 0, 255)));
+        testsupport::step();
+    }
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    GLView* view = nullptr;
+};
+
+TEST_F(GLViewFrameTest, TheMainTargetIsTheFrameWithTheSceneInTheDesignViewport) {
+    engine::MainTarget* target = view->getMainTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getFrameSize(), Size(60, 100));
+    EXPECT_EQ(view->getMainTarget(), target) << "one target for the view's life";
+
+    auto shot = testsupport::adopt(view->newFrameImage());
+    ASSERT_NE(shot.get(), nullptr);
+    EXPECT_EQ(shot->getWidth(), 60);
+    EXPECT_EQ(shot->getHeight(), 100);
+    const engine::Rgba layer(250, 200, 0, 255), bar(0, 0, 0, 255);
+    EXPECT_EQ(testsupport::pixelAt(*shot, 30, 10), bar);
+    EXPECT_EQ(testsupport::pixelAt(*shot, 30, 21), layer);
+    EXPECT_EQ(testsupport::pixelAt(*shot, 30, 78), layer);
+    EXPECT_EQ(testsupport::pixelAt(*shot, 30, 90), bar);
+}
+
+TEST_F(GLViewFrameTest, AScreenshotIsWrittenAsAPictureOthersCanRead) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(view->saveFrameToFile(folder.at("frame.png")));
+    testsupport::DecodedFile decoded = testsupport::decodeIndependently(folder.at("frame.png"));
+    ASSERT_EQ(decoded.error, "");
+    EXPECT_EQ(decoded.width, 60);
+    EXPECT_EQ(decoded.height, 100);
+    const unsigned char* middle = &decoded.pixels[(50 * 60 + 30) * decoded.channels];
+    EXPECT_EQ(middle[0], 250);
+    EXPECT_EQ(middle[1], 200);
+    EXPECT_EQ(middle[2], 0);
+    EXPECT_FALSE(view->saveFrameToFile(folder.at("no folder/frame.png")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
@@ -24,6 +25,15 @@ struct Quad {
                 {{rect.getMaxX(), rect.getMinY()}, {1, 1}, color},
                 {{rect.getMinX(), rect.getMaxY()}, {0, 0}, color},
                 {{rect.getMaxX(), rect.getMaxY()}, {1, 0}, color}};
+    }
+
+    // The same quad with every corner moved by `transform` (a node's space into world space).
+    Quad transformed(const AffineTransform& transform) const {
+        Quad moved = *this;
+        for (Vertex* v : {&moved.bottomLeft, &moved.bottomRight, &moved.topLeft, &moved.topRight}) {
+            v->position = transform.apply(v->position);
+        }
+        return moved;
     }
 };
 

@@ -3,11 +3,15 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
+
+class Image;
+class MainTarget;
 
 // How the design resolution is fitted into the frame.
 enum class ResolutionPolicy {
@@ -17,7 +21,8 @@ enum class ResolutionPolicy {
 
 // The window the game draws into: its title, its frame (the screen, in pixels) and the design
 // resolution that the game's world points are laid out in. The window size in points is the
-// design size.
+// design size. Headless, the frame is the main target: an offscreen RGBA8 picture with an 8-bit
+// stencil, which screenshots read back.
 class GLView : public Ref {
 public:
     // The frame size a platform that configures none gets: a common phone screen.
@@ -54,6 +59,18 @@ public:
     // A pixel of the frame (origin top-left, y down) as a world point (origin lower-left, y up).
     Vec2 convertPixelToWorld(const Vec2& pixel) const;
 
+    // The frame's target, frame size in pixels, drawing through the design viewport. Made on
+    // first use, so views that never draw cost nothing; null without a GL context.
+    MainTarget* getMainTarget();
+    // The frame as last drawn, as a new upright RGBA image (32 bits, premultiplied); the caller
+    // owns it. Null without a GL context.
+    Image* newFrameImage();
+    // Writes the frame as a picture, PNG or JPEG by the extension, alpha dropped. False when it
+    // cannot be read back or written (see Image::saveToFile).
+    bool saveFrameToFile(const std::string& path);
+
+    ~GLView() override;
+
 protected:
     GLView(const std::string& title, const Size& frameSizeInPixels);
 
@@ -67,6 +84,7 @@ private:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     Rect _viewport;
+    RefPtr<MainTarget> _mainTarget;
 };
 
 }  // namespace engine

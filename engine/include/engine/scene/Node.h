@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -18,8 +19,10 @@ class Action;
 class ActionManager;
 class Component;
 class EventDispatcher;
+class ProgramState;
 class Renderer;
 class Scheduler;
+class ShaderProgram;
 class Touch;
 
 // An element of the scene graph: a position in its parent's space, a transform, children kept
@@ -190,6 +193,15 @@ public:
     // The node's own picture under its world transform; nothing for a plain node.
     virtual void draw(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
 
+    // Draws the node's own picture through `program`, with a new program state: uniform values
+    // set on the earlier state are lost. Null goes back to the engine's own program.
+    void setProgram(ShaderProgram* program);
+    // The program of the node's state; null while it draws with the engine's own (the default).
+    ShaderProgram* getProgram() const;
+    // The program and uniform values the node's picture is drawn with; retained. Null by default.
+    void setProgramState(ProgramState* state);
+    ProgramState* getProgramState() const { return _programState.get(); }
+
     // --- Actions ---
 
     // Starts the action on this node and returns it. It first updates at the next action update
@@ -276,6 +288,7 @@ private:
     std::uint8_t _opacity = 255;
     bool _cascadeOpacityEnabled = false;
     Rgb _color = Rgb::WHITE;
+    RefPtr<ProgramState> _programState;
 
     bool _running = false;
     bool _entryTransitionFinished = false;
