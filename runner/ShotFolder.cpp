@@ -1,7 +1,5 @@
 #include "ShotFolder.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -10,11 +8,7 @@ namespace fs = std::filesystem;
 
 ShotFolder::ShotFolder(std::string outFolder) : _outFolder(std::move(outFolder)) {}
 
-ShotFolder::~ShotFolder() {
-    if (_staging.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(_staging, ignored);
-}
+ShotFolder::~ShotFolder() = default;
 
 bool ShotFolder::open(std::string& error) {
     // Beside the out folder, so that moving a shot in is a rename on the same file system.
@@ -26,16 +20,17 @@ bool ShotFolder::open(std::string& error) {
         error = "cannot make " + parent.string() + ": " + failure.message();
         return false;
     }
-    std::string pattern = (parent / ".icetreats-shots-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    _staging = std::make_unique<TemporaryFolder>(parent.string(), ".icetreats-shots-");
+    if (_staging->path().empty()) {
         error = "cannot write into " + parent.string() + " (for --out " + _outFolder + ")";
         return false;
     }
-    _staging = pattern;
     return true;
 }
 
-std::string ShotFolder::stagingPathFor(const std::string& name) const { return (fs::path(_staging) / (name + ".png")).string(); }
+std::string ShotFolder::stagingPathFor(const std::string& name) const {
+    return (fs::path(_staging ? _staging->path() : "") / (name + ".png")).string();
+}
 
 std::vector<std::string> ShotFolder::commit(std::string& error) {
     std::vector<std::string> written;

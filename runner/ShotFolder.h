@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "TemporaryFolder.h"
 
 // Where a road's screenshots wait until the road has played to its end. They are written into
 // a hidden folder beside the out folder and moved into it all together by commit(); a road that
@@ -26,6 +29,6 @@ public:
 
 private:
     std::string _outFolder;
-    std::string _staging;
+    std::unique_ptr<TemporaryFolder> _staging;
     std::vector<std::string> _names;
 };

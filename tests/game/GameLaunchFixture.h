@@ -7,7 +7,6 @@
 #include "App/ZoVisibleRect.h"
 #include "android/PlatformGlue.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/EngineState.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LogCapture.h"
@@ -28,7 +27,6 @@ class GameLaunchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::EngineState::reset();
-        engine::TextureCache::getInstance()->removeAllTextures();
         namespaceZo::ZoVisibleRect::reset();
         engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
     }
@@ -36,6 +34,12 @@ protected:
         glue.reset();
         engine::EngineState::reset();
         namespaceZo::ZoVisibleRect::reset();
+    }
+
+    // Back to the state of a fresh case, for tables that start the game once per row.
+    void restart() {
+        TearDown();
+        SetUp();
     }
 
     // A device of that screen with the generated resources and the test's writable folder.
