@@ -41,6 +41,10 @@ float Easing::apply(float t) const {
         case Curve::ExponentialInOut:
             return t < 0.5f ? 0.5f * std::pow(2.0f, 10.0f * (2.0f * t - 1.0f))
                             : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (2.0f * t - 1.0f)));
+        case Curve::CubicOut: {
+            float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
         case Curve::ElasticOut:
             return std::pow(2.0f, -10.0f * t) * std::sin((t - _period / 4.0f) * kTwoPi / _period) + 1.0f;
         case Curve::ElasticInOut: {

@@ -17,9 +17,10 @@ using engine::Easing;
 using testsupport::step;
 
 TEST(Easing, EveryCurveIsExactAtBothEnds) {
-    const Easing curves[] = {Easing::linear(),           Easing::exponentialIn(),    Easing::exponentialOut(),
-                             Easing::exponentialInOut(), Easing::elasticOut(0.7f),   Easing::elasticOut(1.0f),
-                             Easing::elasticInOut(0.7f), Easing::elasticInOut(0.5f), Easing::bounceOut()};
+    const Easing curves[] = {Easing::linear(),         Easing::exponentialIn(),    Easing::exponentialOut(),
+                             Easing::exponentialInOut(), Easing::cubicOut(),       Easing::elasticOut(0.7f),
+                             Easing::elasticOut(1.0f),   Easing::elasticInOut(0.7f), Easing::elasticInOut(0.5f),
+                             Easing::bounceOut()};
     for (const Easing& curve : curves) {
         EXPECT_EQ(curve.apply(0.0f), 0.0f) << static_cast<int>(curve.getCurve());
         EXPECT_EQ(curve.apply(1.0f), 1.0f) << static_cast<int>(curve.getCurve());
@@ -46,6 +47,7 @@ TEST(Easing, CurvesFollowTheirFormulas) {
          0.5f * std::pow(2.0f, -4.0f) * std::sin((0.4f - 0.125f) * 2 * pi / 0.5f) + 1},
         {"bounce out, first arc", Easing::bounceOut(), 0.2f, 7.5625f * 0.04f},
         {"bounce out, last arc", Easing::bounceOut(), 0.95f, 7.5625f * std::pow(0.95f - 2.625f / 2.75f, 2.0f) + 0.984375f},
+        {"cubic out", Easing::cubicOut(), 0.4f, 1 - 0.6f * 0.6f * 0.6f},
         {"linear", Easing::linear(), 0.37f, 0.37f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.apply(c.t), c.expected, 1e-5) << c.what;

@@ -6,7 +6,16 @@ namespace engine {
 // at t = 1; the elastic ones overshoot in between.
 class Easing {
 public:
-    enum class Curve { Linear, ExponentialIn, ExponentialOut, ExponentialInOut, ElasticOut, ElasticInOut, BounceOut };
+    enum class Curve {
+        Linear,
+        ExponentialIn,
+        ExponentialOut,
+        ExponentialInOut,
+        CubicOut,
+        ElasticOut,
+        ElasticInOut,
+        BounceOut
+    };
 
     // t unchanged: the curve of every move or fade that names none.
     static Easing linear() { return Easing(Curve::Linear, 0.0f); }
@@ -16,6 +25,8 @@ public:
     static Easing exponentialOut() { return Easing(Curve::ExponentialOut, 0.0f); }
     // The in curve over the first half, the out curve over the second.
     static Easing exponentialInOut() { return Easing(Curve::ExponentialInOut, 0.0f); }
+    // 1 - (1 - t)^3: fast at first, settling gently (the slowing scroll of a list).
+    static Easing cubicOut() { return Easing(Curve::CubicOut, 0.0f); }
     // 2^(-10t) sin((t - p/4) 2pi/p) + 1, with p the period in units of t (default 0.3).
     static Easing elasticOut(float period = 0.3f) { return Easing(Curve::ElasticOut, period); }
     // A springy start and end around the middle, period p in units of t (default 0.3).
