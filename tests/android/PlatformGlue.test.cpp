@@ -10,6 +10,7 @@
 #include "engine/events/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 

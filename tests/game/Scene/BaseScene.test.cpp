@@ -157,6 +157,7 @@ TEST_F(BaseSceneTest, AFailedSetUpGivesNoSceneAndDestroysTheHalfMadeLayer) {
     EXPECT_EQ(BaseScene::createScene<FailingScene>(false), nullptr);
     EXPECT_EQ(BaseScene::create<FailingScene>(), nullptr);
     EXPECT_EQ(journal.entries(), (std::vector<std::string>{"set up", "destroyed", "set up", "destroyed"}));
+    testsupport::drainPool();
     EXPECT_EQ(engine::SceneManager::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
 }
 
