@@ -38,7 +38,9 @@ void findTopmost(engine::Node* node, const engine::Texture2D* texture, engine::N
     auto child = children.begin();
     // A widget's own pictures go under all its children; other nodes draw between negative z and the rest.
     if (!widget) {
-        for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) findTopmost(*child, texture, topmost);
+        for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
+            findTopmost(*child, texture, topmost);
+        }
     }
     if (shows(node, texture)) topmost = node;
     for (; child != children.end(); ++child) findTopmost(*child, texture, topmost);

@@ -31,10 +31,11 @@ constexpr StepSyntax kSteps[] = {
     {"wait", RoadStep::Kind::Wait, Arguments::Seconds, "wait SECONDS", "frames run for SECONDS"},
     {"back", RoadStep::Kind::Back, Arguments::None, "back", "the back key"},
     {"tilt", RoadStep::Kind::Tilt, Arguments::Tilt, "tilt X Y Z",
-     "the device held at acceleration (X, Y, Z) in g from now on (samples reach the game while its accelerometer is on)"},
+     "the device held at acceleration (X, Y, Z) in g from now on (sampled while the game's accelerometer is on)"},
     {"background", RoadStep::Kind::Background, Arguments::None, "background", "the game goes to the background"},
     {"foreground", RoadStep::Kind::Foreground, Arguments::None, "foreground", "the game comes back to the foreground"},
-    {"shot", RoadStep::Kind::Shot, Arguments::ShotName, "shot NAME", "the screen saved as NAME.png in the --out folder"},
+    {"shot", RoadStep::Kind::Shot, Arguments::ShotName, "shot NAME",
+     "the screen saved as NAME.png in the --out folder"},
 };
 
 const StepSyntax* findStep(const std::string& word) {
@@ -152,7 +153,8 @@ public:
                     return std::nullopt;
                 }
                 if (!isPlainFileName(step.name)) {
-                    error = "'" + step.name + "' is not a plain file name (letters, digits, '-', '_' and '.', not first)";
+                    error = "'" + step.name +
+                            "' is not a plain file name (letters, digits, '-', '_' and '.', not first)";
                     return std::nullopt;
                 }
                 break;
@@ -163,9 +165,11 @@ public:
 private:
     bool expectNumbers(std::size_t count, std::string& error) {
         if (_arguments.size() != count) {
-            error = std::string(_syntax.word) + " takes " +
-                    (count == 0 ? std::string("nothing") : std::to_string(count) + (count == 1 ? " number" : " numbers")) +
-                    ", got " + std::to_string(_arguments.size()) + ": " + _syntax.usage;
+            const std::string wanted = count == 0   ? std::string("nothing")
+                                       : count == 1 ? std::string("1 number")
+                                                    : std::to_string(count) + " numbers";
+            error = std::string(_syntax.word) + " takes " + wanted + ", got " + std::to_string(_arguments.size()) +
+                    ": " + _syntax.usage;
             return false;
         }
         for (const std::string& word : _arguments) {
@@ -209,7 +213,8 @@ ParsedRoad parseRoad(const std::string& text, const std::string& fileName) {
         std::vector<std::string> words = splitWords(content);
         const StepSyntax* syntax = findStep(words.front());
         if (!syntax) {
-            road.errors.push_back({fileName, lineNumber, "unknown step '" + words.front() + "' (steps: " + stepWords() + ")"});
+            road.errors.push_back(
+                {fileName, lineNumber, "unknown step '" + words.front() + "' (steps: " + stepWords() + ")"});
             continue;
         }
         std::string rest = stripCommentAndBlanks(content.substr(words.front().size()));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "RoadParser.h"
 #include "RoadPlayer.h"
@@ -50,6 +51,12 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     config.frameSizeInPixels = options.frameSize;
     config.resourceRoot = std::filesystem::absolute(options.resourceRoot).string();
     config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
+    std::error_code folderFailure;
+    std::filesystem::create_directories(config.writablePath, folderFailure);
+    if (folderFailure || config.writablePath.empty()) {
+        errors << "icetreats: cannot make the writable folder " << config.writablePath << "\n";
+        return kRunnerFailed;
+    }
 
     ShotFolder shots(options.outFolder);
     std::string problem;
@@ -63,7 +70,8 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         errors << "icetreats: the game did not launch\n";
         return kRunnerFailed;
     }
-    const android::FramePacing pacing = options.fixedStep ? android::FramePacing::FixedStep : android::FramePacing::RealTime;
+    const android::FramePacing pacing =
+        options.fixedStep ? android::FramePacing::FixedStep : android::FramePacing::RealTime;
     RoadPlayer player(glue, pacing, shots);
     std::vector<RoadError> unknownPictures = player.check(road.steps, options.roadFile);
     if (!unknownPictures.empty()) {
