@@ -10,13 +10,19 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/events/TouchListener.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/ProgramCache.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/Journal.h"
+#include "support/PictureFiles.h"
 #include "support/Recording.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -53,6 +59,24 @@ TEST_F(EngineStateTest, ResetLeavesTheEngineAsInAFreshProcess) {
     EXPECT_FALSE(manager->isPaused());
     EXPECT_FALSE(manager->isAnimationStopped());
     EXPECT_EQ(manager->getFrameCount(), 0u);
+}
+
+TEST_F(EngineStateTest, ResetEmptiesTheTextureAndProgramCaches) {
+    testsupport::TempFolder folder;
+    testsupport::writePng(folder.at("a.png"), 1, 1, testsupport::PngKind::Rgb, {engine::Rgba(1, 2, 3, 255)});
+    engine::FileUtils::getInstance()->setSearchPaths({folder.path()});
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    engine::ProgramCache* programs = engine::ProgramCache::getInstance();
+    ASSERT_NE(textures->load("a.png"), nullptr);
+    programs->addProgram(engine::ShaderProgram::createWithSources(engine::kStandardVertexShader,
+                                                                  engine::kColorFragmentShader),
+                         "a game program");
+    ASSERT_NE(programs->getProgram("a game program"), nullptr);
+
+    engine::EngineState::reset();
+    EXPECT_EQ(textures->size(), 0u);
+    EXPECT_EQ(programs->getProgram("a game program"), nullptr);
+    EXPECT_NE(programs->getProgram(engine::ProgramCache::kTexturedProgram), nullptr) << "the engine's own come back";
 }
 
 }  // namespace
