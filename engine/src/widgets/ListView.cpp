@@ -31,14 +31,17 @@ bool reached(float value, float end) { return std::fabs(value - end) < 0.001f; }
 // The pixels of the bound target that a box of `size` covers under `worldTransform` and
 // `projection`, as the axis-aligned rectangle around its corners.
 Rect targetPixelsOf(const Size& size, const AffineTransform& worldTransform, const Mat4& projection) {
-    GLint viewport[4] = {0, 0, 0, 0};
-    if (GLContext::getInstance()->ensureCurrent()) glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint bound[4] = {0, 0, 0, 0};
+    if (GLContext::getInstance()->ensureCurrent()) glGetIntegerv(GL_VIEWPORT, bound);
+    const Rect viewport(static_cast<float>(bound[0]), static_cast<float>(bound[1]), static_cast<float>(bound[2]),
+                        static_cast<float>(bound[3]));
     const Vec2 corners[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (std::size_t i = 0; i < 4; ++i) {
+        // Clip space -1..1 spans the viewport.
         const Vec2 clip = projection.transformPoint(worldTransform.apply(corners[i]));
-        const float x = viewport[0] + (clip.x + 1.0f) / 2.0f * viewport[2];
-        const float y = viewport[1] + (clip.y + 1.0f) / 2.0f * viewport[3];
+        const float x = viewport.getMinX() + (clip.x + 1.0f) / 2.0f * viewport.size.width;
+        const float y = viewport.getMinY() + (clip.y + 1.0f) / 2.0f * viewport.size.height;
         minX = i == 0 ? x : std::min(minX, x);
         maxX = i == 0 ? x : std::max(maxX, x);
         minY = i == 0 ? y : std::min(minY, y);

@@ -12,7 +12,9 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/PlatformInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageView.h"
 #include "support/Pixels.h"
@@ -476,6 +478,38 @@ TEST_F(ListViewDrawingTest, TheCutFollowsTheDesignScaleAndTheScroll) {
     expectPixels({{30, 40, kRed}, {65, 40, kBlack}, {15, 40, kBlack}}, "at the start");
     l->scrollToRight(0, false);
     expectPixels({{30, 40, kBlue}, {15, 40, kBlack}, {61, 40, kBlack}}, "at the right end");
+}
+
+TEST_F(ListViewDrawingTest, ACaptureIntoARenderTextureCutsTheListToo) {
+    // A row of 20 x 40 points: red fills it, blue lies past its right edge.
+    struct Case {
+        const char* what;
+        bool keepProjection;
+        Vec2 listAt;
+        int insideX, pastRightX;  // texture pixels
+    } cases[] = {
+        {"the texture's own projection", false, {10, 0}, 20, 35},
+        {"the scene's projection over the area from (20, 20)", true, {30, 20}, 20, 35},
+    };
+    for (const Case& c : cases) {
+        engine::RenderTexture* texture = engine::RenderTexture::create(40, 40);
+        ASSERT_NE(texture, nullptr);
+        if (c.keepProjection) {
+            texture->setKeepProjection(true);
+            texture->setVirtualViewport({20, 20}, engine::Rect(0, 0, 80, 80), engine::Rect(0, 0, 80, 80));
+        }
+        engine::Node* holder = engine::Node::create();
+        pictureList(holder, Direction::Horizontal, c.listAt, {20, 40}, 0, {"red.png", "blue.png"});
+        // Captures happen in handlers and call steps, with the main target's drawing off.
+        engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
+        texture->begin();
+        holder->visit();
+        texture->end();
+        engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(true);
+        auto image = testsupport::adopt(texture->newImage());
+        EXPECT_EQ(testsupport::pixelAtFromBottom(*image, c.insideX, 20), kRed) << c.what;
+        EXPECT_EQ(testsupport::pixelAtFromBottom(*image, c.pastRightX, 20), engine::Rgba(0, 0, 0, 0)) << c.what;
+    }
 }
 
 }  // namespace

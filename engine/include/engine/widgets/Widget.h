@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
