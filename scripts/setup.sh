@@ -9,6 +9,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libtinyxml2-dev
   fonts-dejavu-core
+  openjdk-17-jdk-headless  # jni.h: the JNI types of the native start entry
   netpbm  # the picture tests decode saved files with an independent decoder
 )
 

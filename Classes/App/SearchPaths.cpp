@@ -1,5 +1,7 @@
 #include "App/SearchPaths.h"
 
+#include "engine/files/FileUtils.h"
+
 std::vector<std::string> resourceSearchPaths() {
     // Only "resource/icecream/" ends in a slash; the lookup joins either form the same way.
     return {
@@ -78,3 +80,5 @@ std::vector<std::string> resourceSearchPaths() {
         "resource/decoration/icecream/top_icon",
     };
 }
+
+void setupSearchPaths() { engine::FileUtils::getInstance()->setSearchPaths(resourceSearchPaths()); }

@@ -36,4 +36,11 @@ std::string DrawingFixture::addPicture(const std::string& name, int width, int h
     return path;
 }
 
+void DrawingFixture::addQuadrants() {
+    addPicture("quadrants.png", 20, 20, [](int x, int y) {
+        if (y < 10) return x < 10 ? kRed : kGreen;
+        return x < 10 ? kBlue : kWhite;
+    });
+}
+
 }  // namespace testsupport

@@ -25,6 +25,9 @@ namespace testsupport {
 class DrawingFixture : public EngineFixture {
 protected:
     static constexpr engine::Size kViewSize{80.0f, 80.0f};
+    // The colours of the orientation picture that addQuadrants writes.
+    static constexpr engine::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
 
     void SetUp() override;
 
@@ -34,6 +37,9 @@ protected:
     // picture folder and returns its full path.
     std::string addPicture(const std::string& name, int width, int height,
                            const std::function<engine::Rgba(int, int)>& color);
+    // "quadrants.png", a picture that shows which way it is drawn: 20 x 20 points, red top-left,
+    // green top-right, blue bottom-left, white bottom-right.
+    void addQuadrants();
 
     TempFolder pictures;
 };

@@ -341,7 +341,9 @@ void Node::visitChildrenAndDraw(Renderer* renderer, const AffineTransform& world
 
 void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}
 
-void Node::setProgram(ShaderProgram* program) { _programState.reset(program ? ProgramState::create(program) : nullptr); }
+void Node::setProgram(ShaderProgram* program) {
+    _programState.reset(program ? ProgramState::create(program) : nullptr);
+}
 
 ShaderProgram* Node::getProgram() const { return _programState ? _programState->getProgram() : nullptr; }
 

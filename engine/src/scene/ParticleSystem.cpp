@@ -67,7 +67,8 @@ float ParticleSystem::spread() { return std::uniform_real_distribution<float>(-1
 void ParticleSystem::emit() {
     Particle p;
     p.position = Vec2(_config.sourcePositionVariance.x * spread(), _config.sourcePositionVariance.y * spread());
-    p.lifeSeconds = std::max(kShortestLifeSeconds, _config.lifespanSeconds + _config.lifespanVarianceSeconds * spread());
+    p.lifeSeconds =
+        std::max(kShortestLifeSeconds, _config.lifespanSeconds + _config.lifespanVarianceSeconds * spread());
     const float angleRadians = (_config.angleDegrees + _config.angleVarianceDegrees * spread()) * kRadiansPerDegree;
     const float speed = _config.speed + _config.speedVariance * spread();
     p.velocity = Vec2(std::cos(angleRadians) * speed, std::sin(angleRadians) * speed);

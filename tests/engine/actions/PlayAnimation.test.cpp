@@ -22,8 +22,9 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         for (int k = 1; k <= 4; ++k) {
+            const engine::Rgba shade(static_cast<std::uint8_t>(k * 50), 0, 0, 255);
             testsupport::writePng(folder.at("tree_" + std::to_string(k) + ".png"), 2, 2, testsupport::PngKind::Rgb,
-                                  std::vector<engine::Rgba>(4, engine::Rgba(static_cast<std::uint8_t>(k * 50), 0, 0, 255)));
+                                  std::vector<engine::Rgba>(4, shade));
         }
         engine::FileUtils::getInstance()->setSearchPaths({folder.path()});
         tree = engine::Sprite::create("tree_1.png");
@@ -75,7 +76,8 @@ TEST_F(PlayAnimationTest, EachFrameShowsForItsDelayAndTheLastOneStays) {
 }
 
 TEST_F(PlayAnimationTest, AKeptActionRunsAgainAfterItHasFinished) {
-    RefPtr<PlayAnimation> blink(PlayAnimation::create(FrameAnimation::createWithFiles({"tree_1.png", "tree_2.png"}, 0.3f)));
+    RefPtr<PlayAnimation> blink(
+        PlayAnimation::create(FrameAnimation::createWithFiles({"tree_1.png", "tree_2.png"}, 0.3f)));
     tree->runAction(blink.get());
     testsupport::advance(0.7);
     EXPECT_EQ(shownFrame(), 2);

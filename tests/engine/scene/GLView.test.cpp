@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/MainTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/PictureFiles.h"
@@ -140,6 +148,87 @@ TEST_F(GLViewFrameTest, AScreenshotIsWrittenAsAPictureOthersCanRead) {
     EXPECT_EQ(middle[1], 200);
     EXPECT_EQ(middle[2], 0);
     EXPECT_FALSE(view->saveFrameToFile(folder.at("no folder/frame.png")));
+}
+
+// A small scene of everything the engine draws, from the generated resources, left in the build
+// folder as a picture to look at: a bitten pop under its outline, trees turned and mirrored,
+// a wrapped label on a board, a progress bar and a burst of sparkles.
+TEST_F(GLViewTest, AScreenshotOfATestSceneShowsEveryKindOfNode) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(ICETREATS_RESOURCE_DIR);
+    files->setSearchPaths({"fonts", "particle", "resource/ui", "resource/ui/popup", "resource/icepop",
+                           "resource/icepop/4/pour_juice", "resource/icepop/6/decorate_model",
+                           "resource/icepop/6/ice"});
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    manager->getGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
+    manager->getRenderer()->setDrawingEnabled(true);
+    engine::Scene* scene = runScene();
+    scene->addChild(engine::ColorLayer::create(engine::Rgba(120, 190, 230, 255)));
+
+    auto* pop = engine::ClippingNode::create(engine::Node::create());
+    pop->setInverted(true);
+    pop->setAlphaThreshold(0.01f);
+    pop->setPosition(320, 540);
+    pop->setScale(0.8f);
+    pop->addChild(engine::Sprite::create("ice1.png"));
+    for (engine::Vec2 at : {engine::Vec2(140, 200), engine::Vec2(170, 130), engine::Vec2(-150, -230)}) {
+        engine::Sprite* bite = engine::Sprite::create("eatshape_mask.png");
+        bite->setPosition(at);
+        pop->getStencil()->addChild(bite);
+    }
+    scene->addChild(pop, 1);
+    auto* outline = engine::Sprite::create("decorate_model1_1.png");
+    outline->setPosition(320, 540);
+    outline->setScale(0.8f);
+    scene->addChild(outline, 2);
+
+    const float treeScales[][2] = {{0.5f, 0.5f}, {-0.5f, 0.5f}, {0.4f, -0.4f}};
+    for (int i = 0; i < 3; ++i) {
+        auto* tree = engine::Sprite::create("tree_1.png");
+        tree->setPosition(110 + 210 * i, 860);
+        tree->setScale(treeScales[i][0], treeScales[i][1]);
+        tree->setRotation(i == 0 ? -15.0f : 0.0f);
+        tree->setOpacity(i == 2 ? 128 : 255);
+        scene->addChild(tree, 3);
+    }
+
+    auto* board = engine::Sprite::create("dialog_bg.png");
+    board->setPosition(320, 150);
+    board->setScale(0.9f, 0.5f);
+    scene->addChild(board, 4);
+    auto* label = engine::Label::createWithTTF("", "427-CAI978.ttf", 36);
+    ASSERT_NE(label, nullptr);
+    label->setMaxLineWidth(464);
+    label->setLineBreakWithoutSpace(true);
+    label->setAlignment(engine::TextAlignment::Center);
+    label->setTextColor(engine::Rgba(210, 248, 255, 255));
+    label->setString("A long message wraps at 464 units, also inside words");
+    label->setPosition(320, 150);
+    scene->addChild(label, 5);
+
+    auto* bar = engine::ProgressTimer::create(engine::Sprite::create("pour_juice_1.png"));
+    bar->setMidpoint(engine::Vec2(0, 0.5f));
+    bar->setBarChangeRate(engine::Vec2(1, 0));
+    bar->setPercentage(37);
+    bar->setPosition(320, 290);
+    scene->addChild(bar, 5);
+
+    auto* sparkles = engine::ParticleSystem::create("finish.plist");
+    ASSERT_NE(sparkles, nullptr);
+    sparkles->setPosition(450, 680);
+    sparkles->setAutoRemoveOnFinish(true);
+    scene->addChild(sparkles, 6);
+    testsupport::advance(0.25);
+
+    std::filesystem::create_directories(ICETREATS_SHOT_DIR);
+    ASSERT_TRUE(manager->getGLView()->saveFrameToFile(std::string(ICETREATS_SHOT_DIR) + "/engine-scene.png"));
+    auto shot = testsupport::adopt(manager->getGLView()->newFrameImage());
+    const engine::Rgba sky(120, 190, 230, 255);
+    EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 320 + 120, 540 + 160), sky) << "bitten out of the pop";
+    EXPECT_NE(testsupport::pixelAtFromBottom(*shot, 320, 540), sky) << "the pop itself";
+    EXPECT_NE(testsupport::pixelAtFromBottom(*shot, 190, 290), sky) << "the bar's first 37%";
+    EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 300, 290), sky) << "the bar's empty rest";
+    EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 20, 20), sky);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/DrawingFixture.h"
 #include "support/FrameClock.h"
+#include "support/PictureFiles.h"
 #include "support/Pixels.h"
 
 using engine::Rect;
@@ -24,20 +25,13 @@ using testsupport::pixelAtFromBottom;
 
 namespace {
 
-const Rgba kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
 const Rgba kClear(0, 0, 0, 0);
-
-// 20 x 20: red top-left, green top-right, blue bottom-left, white bottom-right.
-Rgba quadrants(int x, int y) {
-    if (y < 10) return x < 10 ? kRed : kGreen;
-    return x < 10 ? kBlue : kWhite;
-}
 
 class RenderTextureTest : public testsupport::DrawingFixture {
 protected:
     void SetUp() override {
         DrawingFixture::SetUp();
-        addPicture("quadrants.png", 20, 20, quadrants);
+        addQuadrants();
         scene = runScene();
     }
     // A sprite of the quadrants with its lower-left corner at `at`.
@@ -183,6 +177,31 @@ TEST_F(RenderTextureTest, ItsSpriteOutlivesItDetachedOrNot) {
     auto shot = frame();
     EXPECT_EQ(pixelAtFromBottom(*shot, 15, 45), kRed);
     EXPECT_EQ(pixelAtFromBottom(*shot, 65, 35), kWhite);
+}
+
+// A captured picture saved the way the album and the e-mail share take it.
+TEST_F(RenderTextureTest, ItsImageSavesAsJpegAndPngThatOthersRead) {
+    RefPtr<RenderTexture> texture(RenderTexture::create(20, 20));
+    drawInto(texture.get(), quadrantsAt({0, 0}));
+    auto image = adopt(texture->newImage());
+    struct Kind {
+        const char* name;
+        int tolerance;  // JPEG rings next to the sharp quadrant edges
+    } kinds[] = {{"treat.jpg", 24}, {"treat.png", 0}};
+    for (const Kind& kind : kinds) {
+        const char* name = kind.name;
+        std::string path = pictures.at(name);
+        ASSERT_TRUE(image->saveToFile(path, true)) << name;
+        testsupport::DecodedFile decoded = testsupport::decodeIndependently(path);
+        ASSERT_EQ(decoded.error, "") << name;
+        EXPECT_EQ(decoded.width, 20);
+        EXPECT_EQ(decoded.height, 20);
+        EXPECT_EQ(decoded.channels, 3) << "alpha dropped";
+        const unsigned char* topLeft = &decoded.pixels[(2 * 20 + 2) * 3];
+        EXPECT_NEAR(topLeft[0], 255, kind.tolerance) << name;  // red, upright
+        EXPECT_NEAR(topLeft[2], 0, kind.tolerance) << name;
+    }
+    EXPECT_FALSE(image->saveToFile(pictures.at("no folder/treat.png"), true));
 }
 
 TEST_F(RenderTextureTest, PassesDrawWhileTheMainTargetIsSwitchedOff) {

@@ -14,6 +14,7 @@
 #include "engine/events/PlatformInput.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/EngineState.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
@@ -147,6 +148,34 @@ TEST_F(SceneManagerTest, PoppingTheLastSceneEnds) {
     manager->popScene();
     step();
     EXPECT_TRUE(manager->isEnded());
+}
+
+TEST_F(SceneManagerTest, ANullSceneAssertsAndChangesNothing) {
+    struct Case {
+        const char* operation;
+        bool sceneRunningBefore;
+        void (*ask)(SceneManager*);
+    };
+    const Case cases[] = {
+        {"runWithScene", false, [](SceneManager* m) { m->runWithScene(nullptr); }},
+        {"replaceScene", true, [](SceneManager* m) { m->replaceScene(nullptr, Transition::fade(0.5f)); }},
+        {"pushScene", true, [](SceneManager* m) { m->pushScene(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        engine::EngineState::reset();
+        if (c.sceneRunningBefore) {
+            manager->runWithScene(Scene::create());
+            step();
+        }
+
+        c.ask(manager);
+        EXPECT_TRUE(log.contains("Assert failed: Scene must not be null"));
+        step();
+        EXPECT_FALSE(manager->isTransitionRunning());
+        EXPECT_FALSE(manager->isEnded());
+        EXPECT_EQ(manager->getSceneStack().size(), c.sceneRunningBefore ? 1u : 0u);
+    }
 }
 
 TEST_F(SceneManagerTest, AChangeAskedForDuringAFadeAssertsAndWaitsForItsEnd) {

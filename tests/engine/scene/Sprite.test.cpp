@@ -7,6 +7,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "support/DrawingFixture.h"
 #include "support/Pixels.h"
@@ -22,22 +23,24 @@ using testsupport::pixelAtFromBottom;
 
 namespace {
 
-const Rgba kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
 const Rgba kBlack(0, 0, 0, 255);
-
-// 20 x 20 points, one colour per quadrant: red top-left, green top-right, blue bottom-left,
-// white bottom-right.
-Rgba quadrants(int x, int y) {
-    if (y < 10) return x < 10 ? kRed : kGreen;
-    return x < 10 ? kBlue : kWhite;
-}
 
 class SpriteTest : public testsupport::DrawingFixture {
 protected:
     void SetUp() override {
         DrawingFixture::SetUp();
-        addPicture("quadrants.png", 20, 20, quadrants);
+        addQuadrants();
         scene = runScene();
+    }
+    // The scene drawn on demand into a render texture of the window's size, read back, with
+    // what nothing covers shown as the frame's black.
+    RefPtr<engine::Image> capture() {
+        RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(80, 80));
+        texture->clear(0, 0, 0, 1);
+        texture->begin();
+        scene->visit();
+        texture->end();
+        return testsupport::adopt(texture->newImage());
     }
     engine::Scene* scene = nullptr;
 };
@@ -96,11 +99,12 @@ TEST_F(SpriteTest, DrawsWhereItsTransformSays) {
         sprite->setRotation(c.rotationDegrees);
         sprite->setScale(c.scaleX, c.scaleY);
         scene->addChild(sprite);
-        auto shot = frame();
-        EXPECT_EQ(pixelAtFromBottom(*shot, 35, 45), c.topLeft) << c.name;
-        EXPECT_EQ(pixelAtFromBottom(*shot, 45, 45), c.topRight) << c.name;
-        EXPECT_EQ(pixelAtFromBottom(*shot, 35, 35), c.bottomLeft) << c.name;
-        EXPECT_EQ(pixelAtFromBottom(*shot, 45, 35), c.bottomRight) << c.name;
+        for (const auto& shot : {frame(), capture()}) {
+            EXPECT_EQ(pixelAtFromBottom(*shot, 35, 45), c.topLeft) << c.name;
+            EXPECT_EQ(pixelAtFromBottom(*shot, 45, 45), c.topRight) << c.name;
+            EXPECT_EQ(pixelAtFromBottom(*shot, 35, 35), c.bottomLeft) << c.name;
+            EXPECT_EQ(pixelAtFromBottom(*shot, 45, 35), c.bottomRight) << c.name;
+        }
     }
 }
 
@@ -123,7 +127,7 @@ TEST_F(SpriteTest, OpacityAndTintGoIntoThePremultipliedColour) {
     sprite->removeFromParent();
     parent->addChild(sprite.get());
     scene->addChild(parent);
-    EXPECT_EQ(pixelAtFromBottom(*frame(), 45, 35), kBlack);
+    EXPECT_EQ(pixelAtFromBottom(*capture(), 45, 35), kBlack);
 }
 
 TEST_F(SpriteTest, EqualZGoesByArrivalAndInvisibleSubtreesDrawNothing) {
@@ -134,11 +138,11 @@ TEST_F(SpriteTest, EqualZGoesByArrivalAndInvisibleSubtreesDrawNothing) {
     second->setColor(engine::Rgb(0, 0, 0));
     scene->addChild(first.get(), 1);
     scene->addChild(second.get(), 1);
-    EXPECT_EQ(pixelAtFromBottom(*frame(), 45, 35), kBlack) << "the later child is above";
+    EXPECT_EQ(pixelAtFromBottom(*capture(), 45, 35), kBlack) << "the later child is above";
 
     first->setLocalZOrder(2);
     first->setLocalZOrder(1);  // a new z renews the arrival: now it is the later one
-    EXPECT_EQ(pixelAtFromBottom(*frame(), 45, 35), kWhite);
+    EXPECT_EQ(pixelAtFromBottom(*capture(), 45, 35), kWhite);
 
     auto* holder = engine::Node::create();
     first->removeFromParent();
@@ -146,7 +150,7 @@ TEST_F(SpriteTest, EqualZGoesByArrivalAndInvisibleSubtreesDrawNothing) {
     holder->addChild(first.get());
     scene->addChild(holder);
     holder->setVisible(false);
-    EXPECT_EQ(pixelAtFromBottom(*frame(), 45, 35), kBlack);
+    EXPECT_EQ(pixelAtFromBottom(*capture(), 45, 35), kBlack);
 }
 
 TEST_F(SpriteTest, ARectangleIsMeasuredFromThePicturesTopLeft) {

@@ -46,8 +46,8 @@ public:
     void begin();
     // Ends the pass and restores what begin saved.
     void end();
-    // Clears the whole texture to (r, g, b, a), premultiplied, with its depth and stencil;
-    // inside or outside a pass.
+    // Clears the whole texture to (r, g, b, a), taken as premultiplied, with its depth and
+    // stencil; inside or outside a pass.
     void clear(float r, float g, float b, float a);
 
     // Passes keep the scene manager's 2D projection (the window in points) instead of the

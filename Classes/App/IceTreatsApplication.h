@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Application.h"
+
+// The game's application object: made once by the native start entry and never deleted. It
+// answers the engine's three hooks and keeps the engine's defaults for everything else.
+class IceTreatsApplication : public engine::Application {
+public:
+    IceTreatsApplication() = default;
+
+    // Makes the "My Game" view when the platform has none, fits the design space to the screen,
+    // installs the search paths and runs the first scene at once. Always true.
+    bool onLaunchFinished() override;
+    // Stops the frame loop, then pauses the music.
+    void onEnterBackground() override;
+    // Starts the frame loop again, then resumes the music.
+    void onEnterForeground() override;
+};

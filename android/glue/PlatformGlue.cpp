@@ -1,0 +1,127 @@
+#include "android/PlatformGlue.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "android/NativeStart.h"
+#include "engine/base/Log.h"
+#include "engine/events/Device.h"
+#include "engine/events/PlatformInput.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+
+namespace android {
+
+namespace {
+
+bool s_nativeSideStarted = false;
+
+// The Java object that starts the game's native side; no Java VM runs here, so it stands alone.
+_jobject s_javaObjectStandIn;
+
+}  // namespace
+
+PlatformGlue::PlatformGlue(GlueConfig config) : _config(std::move(config)) {}
+
+bool PlatformGlue::startNativeSide() {
+    if (s_nativeSideStarted) return false;
+    s_nativeSideStarted = true;
+    iceTreatsNativeStart(nullptr, &s_javaObjectStandIn);
+    return true;
+}
+
+bool PlatformGlue::isNativeSideStarted() { return s_nativeSideStarted; }
+
+bool PlatformGlue::launch() {
+    ENGINE_ASSERT(!_launched, "The game is launched once");
+    if (_launched) return false;
+    _launched = true;
+
+    engine::GLView::setDefaultFrameSize(_config.frameSizeInPixels);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!_config.resourceRoot.empty()) files->setResourceRoot(_config.resourceRoot);
+    if (!_config.writablePath.empty()) files->setWritablePath(_config.writablePath);
+
+    startNativeSide();
+    engine::Application* application = engine::Application::getInstance();
+    ENGINE_ASSERT(application != nullptr, "The native start entry made no application");
+    if (!application) return false;
+
+    if (_config.preinstalledViewTitle) {
+        engine::SceneManager::getInstance()->setGLView(
+            engine::GLView::createWithFrameSize(*_config.preinstalledViewTitle, _config.frameSizeInPixels));
+    }
+    return application->onLaunchFinished();
+}
+
+void PlatformGlue::frame(float dt) {
+    deliverTiltSample(dt);
+    engine::SceneManager::getInstance()->tick(dt);
+    _clockSeconds += dt;
+}
+
+void PlatformGlue::frame() { frame(engine::SceneManager::getInstance()->getAnimationInterval()); }
+
+int PlatformGlue::run(double seconds, FramePacing pacing, const BetweenFrames& betweenFrames) {
+    const float interval = engine::SceneManager::getInstance()->getAnimationInterval();
+    int frames = 0;
+    if (pacing == FramePacing::FixedStep) {
+        // Whole frames until the time is reached, within a hair of float rounding.
+        for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += interval, ++frames) {
+            if (betweenFrames) betweenFrames(elapsed);
+            frame(interval);
+        }
+        return frames;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    auto last = start - step;
+    auto next = start;
+    while (next < end) {
+        std::this_thread::sleep_until(next);
+        if (betweenFrames) betweenFrames(std::chrono::duration<double>(Clock::now() - start).count());
+        const auto now = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        frame(dt);
+        ++frames;
+        // After a slow frame the next one comes at once rather than trying to catch up.
+        next = std::max(next + step, Clock::now());
+    }
+    return frames;
+}
+
+void PlatformGlue::holdTilt(double x, double y, double z) {
+    _heldTilt = engine::Acceleration{x, y, z, 0.0};
+    // The first sample comes with the next frame.
+    _secondsSinceTiltSample = engine::Device::getAccelerometerInterval();
+}
+
+void PlatformGlue::deliverTiltSample(float dt) {
+    if (!_heldTilt || _inBackground) return;
+    if (_secondsSinceTiltSample + 1e-9 >= engine::Device::getAccelerometerInterval()) {
+        engine::PlatformInput::accelerate(_heldTilt->x, _heldTilt->y, _heldTilt->z, _clockSeconds);
+        _secondsSinceTiltSample = 0.0;
+    }
+    _secondsSinceTiltSample += dt;
+}
+
+void PlatformGlue::enterBackground() {
+    if (_inBackground) return;
+    _inBackground = true;
+    if (engine::Application* application = engine::Application::getInstance()) application->onEnterBackground();
+}
+
+void PlatformGlue::enterForeground() {
+    if (!_inBackground) return;
+    _inBackground = false;
+    if (engine::Application* application = engine::Application::getInstance()) application->onEnterForeground();
+}
+
+}  // namespace android

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/events/Acceleration.h"
+#include "engine/math/Size.h"
+#include "engine/scene/GLView.h"
+
+namespace android {
+
+// What the glue knows of the device before the game starts.
+struct GlueConfig {
+    // The screen in pixels. The default is a common phone, 720 x 1280.
+    engine::Size frameSizeInPixels = engine::GLView::kStandardFrameSize;
+    // The folder the game's search paths are relative to. Empty keeps the engine's (the current directory).
+    std::string resourceRoot;
+    // The folder the game may write to. Empty keeps the engine's (a fresh temporary folder).
+    std::string writablePath;
+    // When set, a GL view of that title and the frame size is installed before the launch hook,
+    // as a platform that makes its own window does. Unset by default: the game makes its view.
+    std::optional<std::string> preinstalledViewTitle;
+};
+
+// How `run` spaces frames.
+enum class FramePacing {
+    // Frames of exactly the animation interval, back to back: the same result on every run.
+    FixedStep,
+    // Frames paced by the wall clock, each with the time measured since the last one (clamped),
+    // as a person would see them.
+    RealTime,
+};
+
+// Stands in for the engine's Android glue: starts the game's native side, launches it, drives
+// its frames and passes the activity's background and foreground moments on.
+class PlatformGlue {
+public:
+    // A frame may take at most this long in game time, however long it really took (a real-time
+    // loop must not jump after a stall).
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+    explicit PlatformGlue(GlueConfig config);
+    PlatformGlue(const PlatformGlue&) = delete;
+    PlatformGlue& operator=(const PlatformGlue&) = delete;
+
+    // Applies the frame size, resource root and writable path; calls the native start entry if no
+    // glue has done so in this process yet (no Java VM: a null JNIEnv and a stand-in object);
+    // installs the configured view; calls the launch hook and returns what it returned. False
+    // without calling the hook when the native side made no application. Call it once.
+    bool launch();
+    bool isLaunched() const { return _launched; }
+
+    // Called between frames with the seconds of the run gone so far, to hand input to the game.
+    using BetweenFrames = std::function<void(double elapsedSeconds)>;
+
+    // One frame of `dt` seconds, after the device's tilt sample when one is due. The default is
+    // the animation interval.
+    void frame(float dt);
+    void frame();
+    // Frames for `seconds` of game time (fixed step) or wall-clock time (real time); returns how
+    // many ran. `betweenFrames`, when set, runs before each frame. The first frame of a real-time
+    // run carries one interval, not the time since the last call.
+    int run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
+
+    // Holds the device at an acceleration in g: from the next frame on, a sample reaches the game
+    // every accelerometer interval while its accelerometer is on and the game is in front. The
+    // default is no sample at all.
+    void holdTilt(double x, double y, double z);
+
+    // The activity went to the background / came back; each calls the game's hook only when the
+    // state changes.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return _inBackground; }
+
+    const GlueConfig& getConfig() const { return _config; }
+
+    // Calls the game's native start entry unless it ran already in this process, as a device
+    // does once when the library is loaded; true when it ran now. launch() calls it.
+    static bool startNativeSide();
+    // True once the native start entry has run in this process.
+    static bool isNativeSideStarted();
+
+private:
+    void deliverTiltSample(float dt);
+
+    GlueConfig _config;
+    bool _launched = false;
+    bool _inBackground = false;
+    std::optional<engine::Acceleration> _heldTilt;
+    double _secondsSinceTiltSample = 0.0;
+    double _clockSeconds = 0.0;
+};
+
+}  // namespace android

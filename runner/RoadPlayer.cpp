@@ -1,0 +1,114 @@
+#include "RoadPlayer.h"
+
+#include <algorithm>
+
+#include "PictureFinder.h"
+#include "ShotFolder.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/PlatformInput.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+// The one finger a road uses.
+constexpr int kFingerId = 0;
+
+}  // namespace
+
+RoadPlayer::RoadPlayer(android::PlatformGlue& glue, android::FramePacing pacing, ShotFolder& shots)
+    : _glue(glue), _pacing(pacing), _shots(shots) {}
+
+std::vector<RoadError> RoadPlayer::check(const std::vector<RoadStep>& steps, const std::string& roadFile) const {
+    std::vector<RoadError> errors;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const RoadStep& step : steps) {
+        if (step.kind == RoadStep::Kind::TapImage && files->fullPathFor(step.name).empty()) {
+            errors.push_back({roadFile, step.line,
+                              "unknown picture '" + step.name + "': the game has no file of that name under " +
+                                  files->getResourceRoot()});
+        }
+    }
+    return errors;
+}
+
+std::optional<RoadError> RoadPlayer::play(const std::vector<RoadStep>& steps, const std::string& roadFile) {
+    for (const RoadStep& step : steps) {
+        std::string problem = playStep(step);
+        if (!problem.empty()) return RoadError{roadFile, step.line, problem};
+    }
+    return std::nullopt;
+}
+
+std::string RoadPlayer::playStep(const RoadStep& step) {
+    using Kind = RoadStep::Kind;
+    switch (step.kind) {
+        case Kind::Tap:
+            tapAt(step.from);
+            break;
+        case Kind::Drag:
+            drag(step);
+            break;
+        case Kind::TapImage: {
+            std::optional<engine::Vec2> centre = PictureFinder::findCentre(step.name);
+            if (!centre) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
+            tapAt(*centre);
+            break;
+        }
+        case Kind::Wait:
+            _glue.run(step.seconds, _pacing);
+            break;
+        case Kind::Back:
+            engine::PlatformInput::keyPressed(engine::KeyCode::Back);
+            engine::PlatformInput::keyReleased(engine::KeyCode::Back);
+            _glue.frame();
+            break;
+        case Kind::Tilt:
+            _glue.holdTilt(step.tiltX, step.tiltY, step.tiltZ);
+            break;
+        case Kind::Background:
+            _glue.enterBackground();
+            _glue.frame();
+            break;
+        case Kind::Foreground:
+            _glue.enterForeground();
+            _glue.frame();
+            break;
+        case Kind::Shot: {
+            engine::GLView* view = engine::SceneManager::getInstance()->getGLView();
+            const std::string path = _shots.stagingPathFor(step.name);
+            if (!view || !view->saveFrameToFile(path)) return "cannot save the screen to " + path;
+            _shots.add(step.name);
+            break;
+        }
+    }
+    return "";
+}
+
+void RoadPlayer::tapAt(const engine::Vec2& point) {
+    engine::PlatformInput::touchBegan(kFingerId, point);
+    _glue.frame();
+    engine::PlatformInput::touchEnded(kFingerId, point);
+    _glue.frame();
+}
+
+void RoadPlayer::drag(const RoadStep& step) {
+    engine::PlatformInput::touchBegan(kFingerId, step.from);
+    _glue.frame();
+    engine::Vec2 finger = step.from;
+    auto moveTo = [&finger](const engine::Vec2& point) {
+        if (point == finger) return;
+        finger = point;
+        engine::PlatformInput::touchMoved(kFingerId, point);
+    };
+    if (step.seconds > 0.0) {
+        _glue.run(step.seconds, _pacing, [&](double elapsedSeconds) {
+            const float done = static_cast<float>(std::min(1.0, elapsedSeconds / step.seconds));
+            moveTo(step.from + (step.to - step.from) * done);
+        });
+    }
+    moveTo(step.to);
+    engine::PlatformInput::touchEnded(kFingerId, step.to);
+    _glue.frame();
+}

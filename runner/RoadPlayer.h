@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RoadParser.h"
+#include "RoadStep.h"
+#include "android/PlatformGlue.h"
+
+class ShotFolder;
+
+// Plays a road's steps on a launched game: touches, keys and tilts go in through the platform's
+// input between frames, waits run frames, shots save the screen into the shot folder.
+//
+// Every input step (tap, drag, tap-image, back, background, foreground) is followed by one frame;
+// a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
+class RoadPlayer {
+public:
+    RoadPlayer(android::PlatformGlue& glue, android::FramePacing pacing, ShotFolder& shots);
+
+    // What can be checked only once the game has installed its search paths: every picture
+    // that tap-image names is one of the game's files. Every problem found, in line order.
+    std::vector<RoadError> check(const std::vector<RoadStep>& steps, const std::string& roadFile) const;
+
+    // Plays the steps in order and stops at the first one that cannot be done, returning its error.
+    std::optional<RoadError> play(const std::vector<RoadStep>& steps, const std::string& roadFile);
+
+private:
+    // An empty string when the step was done, else what went wrong.
+    std::string playStep(const RoadStep& step);
+    void tapAt(const engine::Vec2& point);
+    void drag(const RoadStep& step);
+
+    android::PlatformGlue& _glue;
+    android::FramePacing _pacing;
+    ShotFolder& _shots;
+};

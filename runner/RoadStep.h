@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec2.h"
+
+// One line of a road: what the player's finger, keys or device do next, or a screenshot.
+struct RoadStep {
+    enum class Kind {
+        Tap,         // tap X Y: a finger down and up at a world point
+        Drag,        // drag X1 Y1 X2 Y2 SECONDS: a finger moved evenly from one point to another
+        TapImage,    // tap-image NAME: a tap on the centre of what shows that picture
+        Wait,        // wait SECONDS: frames run
+        Back,        // back: the back key
+        Tilt,        // tilt X Y Z: the device held at that acceleration (in g) from now on
+        Background,  // background: the game goes to the background
+        Foreground,  // foreground: the game comes back
+        Shot,        // shot NAME: the screen saved as NAME.png
+    };
+
+    Kind kind = Kind::Wait;
+    int line = 0;              // 1-based line of the road file
+    engine::Vec2 from;         // tap, drag: where the finger goes down, in world points
+    engine::Vec2 to;           // drag: where it lifts
+    double seconds = 0.0;      // drag, wait
+    double tiltX = 0.0;        // tilt
+    double tiltY = 0.0;
+    double tiltZ = 0.0;
+    std::string name;          // tap-image: the picture's file name; shot: the PNG's name without ".png"
+};

@@ -1,0 +1,95 @@
+#include "Runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include "RoadParser.h"
+#include "RoadPlayer.h"
+#include "ShotFolder.h"
+#include "TemporaryFolder.h"
+#include "android/PlatformGlue.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    text = contents.str();
+    return !in.bad();
+}
+
+void report(std::ostream& errors, const std::vector<RoadError>& problems) {
+    for (const RoadError& problem : problems) errors << problem.toString() << "\n";
+}
+
+}  // namespace
+
+int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& errors) {
+    std::string roadText;
+    if (!readFile(options.roadFile, roadText) || std::filesystem::is_directory(options.roadFile)) {
+        errors << "icetreats: cannot read the road " << options.roadFile << "\n";
+        return kRunnerBadInput;
+    }
+    ParsedRoad road = parseRoad(roadText, options.roadFile);
+    if (!road.ok()) {
+        report(errors, road.errors);
+        return kRunnerBadInput;
+    }
+    if (!std::filesystem::is_directory(options.resourceRoot)) {
+        errors << "icetreats: the resource root " << options.resourceRoot << " is not a folder\n";
+        return kRunnerBadInput;
+    }
+
+    // The game writes into a fresh folder, gone at the end, unless the command line names one.
+    TemporaryFolder temporaryWritable("icetreats-writable-");
+    android::GlueConfig config;
+    config.frameSizeInPixels = options.frameSize;
+    config.resourceRoot = std::filesystem::absolute(options.resourceRoot).string();
+    config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
+    std::error_code folderFailure;
+    std::filesystem::create_directories(config.writablePath, folderFailure);
+    if (folderFailure || config.writablePath.empty()) {
+        errors << "icetreats: cannot make the writable folder " << config.writablePath << "\n";
+        return kRunnerFailed;
+    }
+
+    ShotFolder shots(options.outFolder);
+    std::string problem;
+    if (!shots.open(problem)) {
+        errors << "icetreats: " << problem << "\n";
+        return kRunnerFailed;
+    }
+
+    android::PlatformGlue glue(config);
+    if (!glue.launch()) {
+        errors << "icetreats: the game did not launch\n";
+        return kRunnerFailed;
+    }
+    const android::FramePacing pacing =
+        options.fixedStep ? android::FramePacing::FixedStep : android::FramePacing::RealTime;
+    RoadPlayer player(glue, pacing, shots);
+    std::vector<RoadError> unknownPictures = player.check(road.steps, options.roadFile);
+    if (!unknownPictures.empty()) {
+        report(errors, unknownPictures);
+        return kRunnerBadInput;
+    }
+
+    // The road begins on the game's first frame.
+    glue.frame();
+    if (std::optional<RoadError> failure = player.play(road.steps, options.roadFile)) {
+        errors << failure->toString() << "\n";
+        return kRunnerFailed;
+    }
+    const std::vector<std::string> written = shots.commit(problem);
+    if (!problem.empty()) {
+        errors << "icetreats: " << problem << "\n";
+        return kRunnerFailed;
+    }
+    for (const std::string& path : written) out << "wrote " << path << "\n";
+    return kRunnerPlayed;
+}

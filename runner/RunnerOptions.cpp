@@ -1,0 +1,98 @@
+#include "RunnerOptions.h"
+
+#include <cctype>
+#include <optional>
+
+#include "RoadParser.h"
+
+namespace {
+
+// "WxH" with two whole numbers above 0.
+std::optional<engine::Size> parseFrameSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos || cross == 0 || cross + 1 >= text.size()) return std::nullopt;
+    long sides[2] = {0, 0};
+    const std::string parts[2] = {text.substr(0, cross), text.substr(cross + 1)};
+    for (int i = 0; i < 2; ++i) {
+        if (parts[i].size() > 5) return std::nullopt;
+        for (char c : parts[i]) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        }
+        sides[i] = std::stol(parts[i]);
+        if (sides[i] <= 0) return std::nullopt;
+    }
+    return engine::Size(float(sides[0]), float(sides[1]));
+}
+
+}  // namespace
+
+ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, const RunnerOptions& defaults) {
+    ParsedOptions parsed{defaults, ""};
+    RunnerOptions& options = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--fixed-step") {
+            options.fixedStep = true;
+            continue;
+        }
+        std::string* folderOrFile = option == "--resources" ? &options.resourceRoot
+                                    : option == "--writable" ? &options.writablePath
+                                    : option == "--road"     ? &options.roadFile
+                                    : option == "--out"      ? &options.outFolder
+                                                             : nullptr;
+        if (!folderOrFile && option != "--size") {
+            parsed.error = "unknown option '" + option + "' (see --help)";
+            return parsed;
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            parsed.error = option + " needs a value (see --help)";
+            return parsed;
+        }
+        const std::string& value = arguments[++i];
+        if (folderOrFile) {
+            *folderOrFile = value;
+            continue;
+        }
+        std::optional<engine::Size> size = parseFrameSize(value);
+        if (!size) {
+            parsed.error = "--size wants WIDTHxHEIGHT in pixels, like 720x1280; got '" + value + "'";
+            return parsed;
+        }
+        options.frameSize = *size;
+    }
+    return parsed;
+}
+
+std::string runnerUsage(const RunnerOptions& defaults) {
+    auto pixels = [](float side) { return std::to_string(static_cast<long>(side)); };
+    return "Usage: icetreats [options]\n"
+           "Starts the game headless on a screen of the given size, plays a road (a small script of\n"
+           "touches, keys and waits) and saves screenshots where the road asks for them.\n"
+           "\n"
+           "Options:\n"
+           "  --size WxH        the screen in pixels (default " +
+           pixels(defaults.frameSize.width) + "x" + pixels(defaults.frameSize.height) +
+           ")\n"
+           "  --resources DIR   the resource root (default " +
+           defaults.resourceRoot +
+           ")\n"
+           "  --writable DIR    the folder the game writes to (default: a fresh temporary folder)\n"
+           "  --road FILE       the road to play (default " +
+           defaults.roadFile +
+           ")\n"
+           "  --out DIR         where `shot NAME` writes NAME.png (default " +
+           defaults.outFolder +
+           ")\n"
+           "  --fixed-step      frames of exactly 1/60 s, the same shots on every run (default: real time)\n"
+           "  --help            this text\n"
+           "\n"
+           "Road steps, one a line (points in world units: 640 x 960 design space plus the screen's margins):\n" +
+           roadStepsHelp() +
+           "\n"
+           "Every input step is followed by one frame. A bad line or an unknown picture stops the\n"
+           "runner before anything is played; the shots are written only when the whole road played.\n";
+}

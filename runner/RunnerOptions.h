@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Size.h"
+
+// How the runner was asked to play.
+struct RunnerOptions {
+    // --size WxH: the screen in pixels. The default is 720 x 1280.
+    engine::Size frameSize{720.0f, 1280.0f};
+    // --resources DIR: the resource root. The default is the generated set of the build.
+    std::string resourceRoot;
+    // --writable DIR: the folder the game writes to. Empty (the default): a fresh temporary
+    // folder, removed when the runner ends.
+    std::string writablePath;
+    // --road FILE: the road to play. The default is the project's default road.
+    std::string roadFile;
+    // --out DIR: where `shot NAME` writes NAME.png. The default is "shots".
+    std::string outFolder = "shots";
+    // --fixed-step: frames of exactly 1/60 s back to back, the same shots on every run. Off by
+    // default: frames follow the wall clock, as a person would see them.
+    bool fixedStep = false;
+    // --help
+    bool help = false;
+};
+
+struct ParsedOptions {
+    RunnerOptions options;
+    std::string error;  // empty when the command line was fine
+
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the command line (without the program name) over `defaults`.
+ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, const RunnerOptions& defaults);
+
+// The --help text: the options with their defaults, then the road steps.
+std::string runnerUsage(const RunnerOptions& defaults);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TemporaryFolder.h"
+
+// Where a road's screenshots wait until the road has played to its end. They are written into
+// a hidden folder beside the out folder and moved into it all together by commit(); a road that
+// fails leaves nothing behind, neither a partial file nor some shots of a road that stopped.
+class ShotFolder {
+public:
+    explicit ShotFolder(std::string outFolder);
+    ~ShotFolder();
+    ShotFolder(const ShotFolder&) = delete;
+    ShotFolder& operator=(const ShotFolder&) = delete;
+
+    // Makes the hidden staging folder; false with the reason when that cannot be done.
+    bool open(std::string& error);
+    // Where the shot NAME is written until commit.
+    std::string stagingPathFor(const std::string& name) const;
+    // Records that NAME.png was written to its staging path.
+    void add(const std::string& name) { _names.push_back(name); }
+
+    // Makes the out folder when missing and moves every shot into it, replacing older files of the
+    // same names; returns the final paths in the order the shots were taken, or sets `error`.
+    std::vector<std::string> commit(std::string& error);
+
+private:
+    std::string _outFolder;
+    std::unique_ptr<TemporaryFolder> _staging;
+    std::vector<std::string> _names;
+};

@@ -1,0 +1,116 @@
+#include "Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameLaunchFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The runner started in-process on the generated resources, with frames at a fixed step.
+class RunnerTest : public testsupport::GameLaunchFixture {
+protected:
+    void SetUp() override {
+        GameLaunchFixture::SetUp();
+        engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(true);
+        out.str("");
+        errors.str("");
+        std::error_code ignored;
+        fs::remove_all(folder.at("shots"), ignored);
+    }
+
+    int run(const std::string& road, const engine::Size& frame = {720, 1280}) {
+        RunnerOptions options;
+        options.frameSize = frame;
+        options.resourceRoot = ICETREATS_RESOURCE_DIR;
+        options.writablePath = writable.path();
+        options.roadFile = folder.write("test.road", road);
+        options.outFolder = folder.at("shots");
+        options.fixedStep = true;
+        return runRoad(options, out, errors);
+    }
+
+    // The names in the test's folder: the road, and whatever the runner left there.
+    std::set<std::string> folderContents() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    testsupport::TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+TEST_F(RunnerTest, PlaysTheRoadAndWritesItsShotsAtTheScreensSize) {
+    for (const engine::Size frame : {engine::Size(720, 1280), engine::Size(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        restart();
+        ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image btn_next.png\nshot later\n", frame),
+                  kRunnerPlayed)
+            << errors.str();
+        EXPECT_EQ(out.str(), "wrote " + folder.at("shots") + "/first.png\nwrote " + folder.at("shots") + "/later.png\n");
+        for (const char* name : {"first.png", "later.png"}) {
+            engine::RefPtr<engine::Image> shot(new engine::Image());
+            shot->release();
+            ASSERT_TRUE(shot->initWithFile(folder.at(std::string("shots/") + name)));
+            EXPECT_EQ(shot->getWidth(), static_cast<int>(frame.width));
+            EXPECT_EQ(shot->getHeight(), static_cast<int>(frame.height));
+        }
+        EXPECT_EQ(folderContents(), (std::set<std::string>{"test.road", "shots"})) << "no staging folder is left";
+    }
+}
+
+TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
+    struct Case {
+        const char* road;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"shot first\nwait 1\njump 3\n", "/test.road:3: unknown step 'jump'"},
+        {"shot first\ntap-image nope.png\n", "/test.road:2: unknown picture 'nope.png'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        restart();
+        EXPECT_EQ(run(c.road), kRunnerBadInput);
+        EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
+        EXPECT_EQ(folderContents(), std::set<std::string>{"test.road"});
+    }
+}
+
+TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {
+    // The dialog's button is one of the game's pictures, but the first scene does not show it.
+    EXPECT_EQ(run("shot first\nwait 0.1\ntap-image btn_yes.png\nshot never\n"), kRunnerFailed);
+    EXPECT_NE(errors.str().find("/test.road:3: no visible, enabled widget or sprite shows 'btn_yes.png' now"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(folderContents(), std::set<std::string>{"test.road"});
+}
+
+TEST_F(RunnerTest, RefusesARoadItCannotReadAndAResourceRootThatIsNoFolder) {
+    RunnerOptions options;
+    options.resourceRoot = ICETREATS_RESOURCE_DIR;
+    options.roadFile = folder.at("missing.road");
+    EXPECT_EQ(runRoad(options, out, errors), kRunnerBadInput);
+    EXPECT_NE(errors.str().find("cannot read the road " + folder.at("missing.road")), std::string::npos);
+
+    options.roadFile = folder.write("fine.road", "wait 1\n");
+    options.resourceRoot = folder.at("no-such-folder");
+    EXPECT_EQ(runRoad(options, out, errors), kRunnerBadInput);
+    EXPECT_NE(errors.str().find("the resource root " + folder.at("no-such-folder") + " is not a folder"),
+              std::string::npos);
+}
+
+}  // namespace
