@@ -57,7 +57,7 @@ TEST_F(RunnerTest, PlaysTheRoadAndWritesItsShotsAtTheScreensSize) {
     for (const engine::Size frame : {engine::Size(720, 1280), engine::Size(768, 1024)}) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         restart();
-        ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image btn_next.png\nshot later\n", frame),
+        ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image home_bg.jpg\nshot later\n", frame),
                   kRunnerPlayed)
             << errors.str();
         EXPECT_EQ(out.str(), "wrote " + folder.at("shots") + "/first.png\nwrote " + folder.at("shots") + "/later.png\n");
