@@ -90,6 +90,17 @@ TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
     }
 }
 
+TEST_F(RunnerTest, ARoadThatQuitsTheGameEndsThereWithItsShotsWritten) {
+    EXPECT_EQ(run("wait 1\nshot home\nback\nwait 0.6\nshot asked\ntap-image btn_yes.png\nwait 0.5\nshot never\n"),
+              kRunnerPlayed)
+        << errors.str();
+    EXPECT_EQ(out.str(), "the game quit during " + folder.at("test.road") + ":7; the rest of the road was not played\n" +
+                             "wrote " + folder.at("shots") + "/home.png\n" + "wrote " + folder.at("shots") +
+                             "/asked.png\n");
+    EXPECT_TRUE(errors.str().empty()) << errors.str();
+    EXPECT_TRUE(engine::SceneManager::getInstance()->isEnded());
+}
+
 TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {
     // The dialog's button is one of the game's pictures, but the first scene does not show it.
     EXPECT_EQ(run("shot first\nwait 0.1\ntap-image btn_yes.png\nshot never\n"), kRunnerFailed);
