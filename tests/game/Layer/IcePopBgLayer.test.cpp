@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "engine/actions/PlayAnimation.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
 #include "support/FrameClock.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -261,6 +267,40 @@ TEST_F(IcePopBgLayerTest, TheTreeIsForgottenHoweverItLeavesTheLayer) {
     EXPECT_EQ(layer->_treeSprite, nullptr);
     testsupport::step();
     layer->runTreeAnimate();
+}
+
+// Both looks drawn on a tall screen and left in shots/ to look at: the animated scene with the
+// tree mid-run, a wallpaper alone, and a cross-fade half-way to the next wallpaper.
+TEST_F(IcePopBgLayerTest, ShotsOfTheDefaultSceneAndOfACustomPicture) {
+    useScreen({640, 1138});
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    manager->getRenderer()->setDrawingEnabled(true);
+    ProbeBgLayer* layer = runLayer();
+    std::filesystem::create_directories(ICETREATS_SHOT_DIR);
+    const std::string folder = std::string(ICETREATS_SHOT_DIR) + "/";
+
+    testsupport::advance(5.4);
+    ASSERT_TRUE(manager->getGLView()->saveFrameToFile(folder + "background-default.png"));
+
+    layer->setCustomBg("wallpaper3.png");
+    testsupport::step();
+    ASSERT_TRUE(manager->getGLView()->saveFrameToFile(folder + "background-custom.png"));
+    auto shot = testsupport::adopt(manager->getGLView()->newFrameImage());
+    ASSERT_NE(shot, nullptr);
+    engine::Image wallpaper;
+    ASSERT_TRUE(wallpaper.initWithFile(engine::FileUtils::getInstance()->fullPathFor("wallpaper3.png")));
+    // The 720 x 1400 wallpaper is centred, so screen pixel (x, y) shows its pixel (x + 40, y + 131);
+    // where the tree, the cloud and a flash were, only the wallpaper shows.
+    const int points[][2] = {{320, 569}, {320, 60}, {10, 40}, {235, 234}, {630, 1100}, {320, 1130}};
+    for (const auto& point : points) {
+        EXPECT_TRUE(testsupport::near(testsupport::pixelAt(*shot, point[0], point[1]),
+                                      testsupport::pixelAt(wallpaper, point[0] + 40, point[1] + 131), 2))
+            << "at " << point[0] << ", " << point[1];
+    }
+
+    layer->setCustomBg("wallpaper5.png");
+    testsupport::advance(0.15);
+    ASSERT_TRUE(manager->getGLView()->saveFrameToFile(folder + "background-cross-fade.png"));
 }
 
 }  // namespace
