@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/AppManager.h"
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
 #include "engine/files/FileUtils.h"
@@ -12,19 +13,22 @@
 namespace testsupport {
 
 // The base of tests that build the game's own layers and scenes without the launch: a freshly
-// reset engine (EngineFixture: drawing off, log captured), the generated resources found through
-// the game's search paths, and a 640 x 960 screen with the design space fitted to it as the
-// launch fits it. useScreen picks another screen; call it before making the nodes under test.
+// reset engine (EngineFixture: drawing off, log captured), a fresh AppManager, the generated
+// resources found through the game's search paths, and a 640 x 960 screen with the design space
+// fitted to it as the launch fits it. useScreen picks another screen; call it before making the
+// nodes under test.
 class GameSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        AppManager::resetInstance();
         engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
         setupSearchPaths();
         useScreen(kWindowSize);
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        AppManager::resetInstance();
         namespaceZo::ZoVisibleRect::reset();
     }
 
