@@ -82,11 +82,11 @@ bool DialogLayer::init() {
         engine::Vec2 position;
         bool yes;
     } buttons[] = {{"btn_yes.png", kYesPosition, true}, {"btn_no.png", kNoPosition, false}};
-    for (const auto& spec : buttons) {
-        engine::ImageButton* button = engine::ImageButton::create(spec.picture, "", "");
+    for (const auto& piece : buttons) {
+        engine::ImageButton* button = engine::ImageButton::create(piece.picture, "", "");
         if (!button) return false;
-        button->setPosition(spec.position);
-        const bool yes = spec.yes;
+        button->setPosition(piece.position);
+        const bool yes = piece.yes;
         button->setTouchCallback([this, yes](engine::Widget*, engine::Widget::TouchEventType type) {
             onAnswer(type, yes);
         });
