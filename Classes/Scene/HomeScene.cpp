@@ -3,6 +3,7 @@
 #include "App/AppManager.h"
 #include "App/ProcessExit.h"
 #include "Layer/DialogLayer.h"
+#include "Scene/ChooseScene.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -17,6 +18,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/KeyboardListener.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
@@ -42,6 +44,7 @@ constexpr float kSunTurnSeconds = 0.3f;
 constexpr float kSunTurnDegrees = 2.0f;
 constexpr float kBlinkFrameSeconds = 0.3f;
 constexpr float kBlinkPauseSeconds = 5.0f;
+constexpr float kChooserFadeSeconds = 0.1f;
 
 constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
 
@@ -149,7 +152,11 @@ void HomeScene::onLogoLanded() {
 
 void HomeScene::onPlayTouched() {
     AppManager::getInstance()->playEffect("start.mp3");
-    // The chooser is made here, told to ask for a cross-promotion ad, and faded in over 0.1 s.
+    engine::Scene* chooser = BaseScene::createScene<ChooseScene>(false);
+    if (!chooser) return;
+    // Coming from home, the chooser asks for a cross-promotion ad and keeps the title music going.
+    ChooseScene::needShowCrossAds = true;
+    engine::SceneManager::getInstance()->replaceScene(chooser, engine::Transition::fade(kChooserFadeSeconds));
 }
 
 void HomeScene::onKeyReleased(engine::KeyCode key, engine::Event* /*event*/) {

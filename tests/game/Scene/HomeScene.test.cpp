@@ -12,6 +12,7 @@
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
 #include "Layer/DialogLayer.h"
+#include "Scene/ChooseScene.h"
 #include "engine/actions/Easing.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/PlatformInput.h"
@@ -273,6 +274,33 @@ TEST_F(HomeSceneTest, PlayClicksOnTheEndOfATouchEvenWhileTheButtonStillGrows) {
     EXPECT_EQ(testsupport::audioCalls().size(), 2u) << "not on the touch's start";
     PlatformInput::touchEnded(0, {320, 240});
     EXPECT_EQ(testsupport::audioCalls(), (Lines{"music 1_music_start.mp3", "effect 2_logo.mp3 #1", "effect start.mp3 #2"}));
+}
+
+TEST_F(HomeSceneTest, PlayFadesOverPointOneSecondsToAChooserThatKnowsThePlayerCameFromHome) {
+    runHome();
+    testsupport::advance(1.2);  // the play button has just started to grow
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    engine::Scene* homeScene = manager->getRunningScene();
+    testsupport::tap({320, 240});
+    EXPECT_TRUE(ChooseScene::needShowCrossAds) << "set as soon as the chooser is made";
+
+    testsupport::step();
+    ASSERT_TRUE(manager->isTransitionRunning());
+    ASSERT_NE(manager->getRunningScene(), homeScene);
+    EXPECT_NE(dynamic_cast<ChooseScene*>(manager->getRunningScene()->getChildren().front()), nullptr);
+    EXPECT_TRUE(ChooseScene::needShowCrossAds) << "until the chooser runs its first step";
+    int fadeFrames = 1;
+    while (manager->isTransitionRunning() && fadeFrames < 60) {
+        testsupport::step();
+        ++fadeFrames;
+    }
+    EXPECT_NEAR(fadeFrames / 60.0, 0.1, 1.5 / 60);
+    EXPECT_FALSE(ChooseScene::needShowCrossAds) << "read and cleared by the chooser";
+    EXPECT_EQ(manager->getSceneStack().size(), 1u) << "the home screen is dropped";
+    // The title music goes on: the chooser starts none of its own.
+    EXPECT_EQ(testsupport::audioCalls(),
+              (Lines{"music 1_music_start.mp3", "effect 2_logo.mp3 #1", "effect start.mp3 #2"}));
+    ChooseScene::needShowCrossAds = false;
 }
 
 TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {

@@ -1,0 +1,173 @@
+#include "Scene/ChooseScene.h"
+
+#include "App/AppManager.h"
+#include "Layer/IcePopBgLayer.h"
+#include "engine/actions/CallStep.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageButton.h"
+#include "engine/widgets/ListView.h"
+
+namespace {
+
+constexpr int kBackgroundZOrder = 1;
+constexpr int kTreeZOrder = 2;
+constexpr int kTableZOrder = 5;
+constexpr int kListZOrder = 5;
+constexpr int kSparklesZOrder = 2;
+constexpr float kListHeight = 370.0f;
+constexpr float kListDesignY = 300.0f;
+constexpr float kTableDesignY = 248.0f;
+constexpr float kListScrollSeconds = 0.3f;
+constexpr float kFlowDelaySeconds = 1.0f;
+
+}  // namespace
+
+bool ChooseScene::needShowCrossAds = false;
+
+bool ChooseScene::init() {
+    if (!BaseScene::init()) return false;
+    const float oy = _designOffsetY;
+    const float width = getContentSize().width;
+
+    if (IcePopBgLayer* background = IcePopBgLayer::create()) addChild(background, kBackgroundZOrder);
+
+    // The table waits just below the bottom edge.
+    engine::Sprite* table = engine::Sprite::create("table.png");
+    if (!table) return false;
+    table->setPosition(width / 2, -table->getContentSize().height / 2);
+    addChild(table, kTableZOrder);
+
+    if (engine::Sprite* tree = engine::Sprite::create("choose_tree.png")) {
+        tree->setPosition(width / 2, oy + 682);
+        addChild(tree, kTreeZOrder);
+    }
+
+    _listView = engine::ListView::create();
+    if (!_listView) return false;
+    _listView->setDirection(engine::ListView::Direction::Horizontal);
+    _listView->setContentSize({width, kListHeight});
+    _listView->setPosition(0, oy + kListDesignY);
+    _listView->setItemsMargin(30);
+    _listView->setBounceEnabled(true);
+    addChild(_listView, kListZOrder);
+
+    const struct {
+        const char* image;
+        Treat treat;
+        engine::Vec2 startPosition;
+    } treats[] = {
+        {"choose3.png", Treat::IcePop, {0, 0}},
+        {"choose2.png", Treat::IceCream, {0, -50}},
+        {"choose1.png", Treat::Slushy, {0, 0}},
+    };
+    for (const auto& entry : treats) {
+        engine::ImageButton* button = engine::ImageButton::create(entry.image);
+        if (!button) return false;
+        button->setPosition(entry.startPosition);
+        const Treat treat = entry.treat;
+        button->setTouchCallback([this, treat](engine::Widget* sender, engine::Widget::TouchEventType type) {
+            onTreatTouched(sender, type, treat);
+        });
+        _listView->pushBackCustomItem(button);
+    }
+
+    // The row waits off the right edge until the table is up.
+    _listView->setPositionX(width + _listView->getContentSize().width);
+
+    _isBusy = true;
+    table->runAction(engine::Sequence::create({
+        engine::Delay::create(0.5f),
+        engine::Ease::create(engine::MoveTo::create(0.6f, {table->getPositionX(), oy + kTableDesignY}),
+                             engine::Easing::elasticInOut(0.7f)),
+        engine::CallStep::create([this] { slideInList(); }),
+    }));
+
+    // The banner request and the shown-banner flag go here.
+
+    // Once the scene runs: the title music goes on when the player comes from home, else it starts.
+    runAction(engine::CallStep::create([] {
+        if (!needShowCrossAds) {
+            AppManager::getInstance()->playBgm("1_music_start.mp3");
+            return;
+        }
+        // The cross-promotion request goes here.
+        needShowCrossAds = false;
+    }));
+    return true;
+}
+
+void ChooseScene::slideInList() {
+    AppManager::getInstance()->playEffect("3_slide.mp3");
+    _listView->runAction(engine::Sequence::create({
+        engine::MoveTo::create(0.3f, {0, _listView->getPositionY()}),
+        engine::Delay::create(0.5f),
+        engine::CallStep::create([this] { showListScrolling(); }),
+    }));
+}
+
+void ChooseScene::showListScrolling() {
+    _listView->setEnabled(false);
+    _listView->scrollToRight(kListScrollSeconds, false);
+    _listView->runAction(engine::Sequence::create({
+        engine::Delay::create(0.5f),
+        engine::CallStep::create([this] { _listView->scrollToLeft(kListScrollSeconds, false); }),
+    }));
+    runAction(engine::Sequence::create({
+        engine::Delay::create(1.2f),
+        engine::CallStep::create([this] {
+            _listView->setEnabled(true);
+            _isBusy = false;
+        }),
+    }));
+}
+
+void ChooseScene::onTreatTouched(engine::Widget* button, engine::Widget::TouchEventType type, Treat treat) {
+    if (type != engine::Widget::TouchEventType::Ended) return;
+    AppManager::getInstance()->playEffect("select.mp3");
+    if (_isBusy) return;
+    _isBusy = true;
+
+    if (engine::ParticleSystem* sparkles = engine::ParticleSystem::create("choose.plist")) {
+        const engine::Size size = button->getContentSize();
+        sparkles->setPosition(size.width / 2, size.height / 2);
+        sparkles->setAutoRemoveOnFinish(true);
+        button->addChild(sparkles, kSparklesZOrder);
+    }
+    runAction(engine::Sequence::create({
+        engine::Delay::create(kFlowDelaySeconds),
+        engine::CallStep::create([this, treat] { openFlow(treat); }),
+    }));
+}
+
+void ChooseScene::openFlow(Treat treat) {
+    switch (treat) {
+        case Treat::IcePop:
+            // IcePopChooseCup replaces this scene here, under a 0.5 s fade.
+            break;
+        case Treat::IceCream:
+            // IceCreamChooseCookie replaces this scene here, under a 0.5 s fade.
+            break;
+        case Treat::Slushy:
+            // SlushyChooseCup replaces this scene here, under a 0.5 s fade.
+            break;
+    }
+    // Until the treat's steps exist the chooser stays, ready for another tap.
+    _isBusy = false;
+}
+
+void ChooseScene::fiveScondsNoAction() {
+    for (engine::Widget* item : _listView->getItems()) {
+        item->runAction(engine::Sequence::create({
+            engine::RotateBy::create(0.2f, 10.0f),
+            engine::RotateBy::create(0.4f, -20.0f),
+            engine::RotateBy::create(0.2f, 10.0f),
+            engine::Delay::create(5.0f),
+        }));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "App/AppManager.h"
+#include "App/SearchPaths.h"
+#include "App/ZoVisibleRect.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+// The base of tests that build the game's own layers and scenes without the launch: a freshly
+// reset engine (EngineFixture: drawing off, log captured), a fresh AppManager, the generated
+// resources found through the game's search paths, and a 640 x 960 screen with the design space
+// fitted to it as the launch fits it. useScreen picks another screen; call it before making the
+// nodes under test.
+class GameSceneFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        AppManager::resetInstance();
+        engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
+        setupSearchPaths();
+        useScreen(kWindowSize);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        AppManager::resetInstance();
+        namespaceZo::ZoVisibleRect::reset();
+    }
+
+    // A view of that frame, in pixels, with the 640 x 960 design space fitted to it.
+    void useScreen(const engine::Size& frameSizeInPixels) {
+        engine::SceneManager::getInstance()->setGLView(
+            engine::GLView::createWithFrameSize("screen", frameSizeInPixels));
+        namespaceZo::ZoVisibleRect::setupVisibleRect(frameSizeInPixels, {640, 960});
+    }
+};
+
+}  // namespace testsupport
