@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "App/ProcessExit.h"
 #include "PictureFinder.h"
 #include "ShotFolder.h"
 #include "engine/events/KeyCode.h"
@@ -18,7 +19,13 @@ constexpr int kFingerId = 0;
 }  // namespace
 
 RoadPlayer::RoadPlayer(android::PlatformGlue& glue, android::FramePacing pacing, ShotFolder& shots)
-    : _glue(glue), _pacing(pacing), _shots(shots) {}
+    : _glue(glue), _pacing(pacing), _shots(shots) {
+    ProcessExit::setHandler([this](int status) {
+        if (!_quit) _quit = Quit{_currentLine, status};
+    });
+}
+
+RoadPlayer::~RoadPlayer() { ProcessExit::setHandler(nullptr); }
 
 std::vector<RoadError> RoadPlayer::check(const std::vector<RoadStep>& steps, const std::string& roadFile) const {
     std::vector<RoadError> errors;
@@ -35,6 +42,8 @@ std::vector<RoadError> RoadPlayer::check(const std::vector<RoadStep>& steps, con
 
 std::optional<RoadError> RoadPlayer::play(const std::vector<RoadStep>& steps, const std::string& roadFile) {
     for (const RoadStep& step : steps) {
+        if (_quit) break;
+        _currentLine = step.line;
         std::string problem = playStep(step);
         if (!problem.empty()) return RoadError{roadFile, step.line, problem};
     }

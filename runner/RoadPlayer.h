@@ -15,16 +15,33 @@ class ShotFolder;
 //
 // Every input step (tap, drag, tap-image, back, background, foreground) is followed by one frame;
 // a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
+//
+// When the player quits the game, the process does not end: the player takes the game's exit
+// while it lives, and the step during which the game quit is the last one played.
 class RoadPlayer {
 public:
+    // How the game left: during which line of the road, and with what exit status.
+    struct Quit {
+        int line;
+        int status;
+    };
+
+    // Takes over the game's process exit until the player is destroyed.
     RoadPlayer(android::PlatformGlue& glue, android::FramePacing pacing, ShotFolder& shots);
+    // Gives the process exit back to the game.
+    ~RoadPlayer();
+    RoadPlayer(const RoadPlayer&) = delete;
+    RoadPlayer& operator=(const RoadPlayer&) = delete;
 
     // What can be checked only once the game has installed its search paths: every picture
     // that tap-image names is one of the game's files. Every problem found, in line order.
     std::vector<RoadError> check(const std::vector<RoadStep>& steps, const std::string& roadFile) const;
 
     // Plays the steps in order and stops at the first one that cannot be done, returning its error.
+    // It also stops, with no error, after the step during which the game quit.
     std::optional<RoadError> play(const std::vector<RoadStep>& steps, const std::string& roadFile);
+    // Set once the game has asked to end the process; none while it runs.
+    const std::optional<Quit>& getQuit() const { return _quit; }
 
 private:
     // An empty string when the step was done, else what went wrong.
@@ -35,4 +52,7 @@ private:
     android::PlatformGlue& _glue;
     android::FramePacing _pacing;
     ShotFolder& _shots;
+    // The line being played, for the quit.
+    int _currentLine = 0;
+    std::optional<Quit> _quit;
 };

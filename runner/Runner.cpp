@@ -85,6 +85,14 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         errors << failure->toString() << "\n";
         return kRunnerFailed;
     }
+    if (const std::optional<RoadPlayer::Quit>& quit = player.getQuit()) {
+        const std::string where = options.roadFile + ":" + std::to_string(quit->line);
+        if (quit->status != 0) {
+            errors << "icetreats: the game quit with status " << quit->status << " during " << where << "\n";
+            return kRunnerFailed;
+        }
+        out << "the game quit during " << where << "; the rest of the road was not played\n";
+    }
     const std::vector<std::string> written = shots.commit(problem);
     if (!problem.empty()) {
         errors << "icetreats: " << problem << "\n";

@@ -2,7 +2,7 @@
 
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
-#include "Scene/LaunchScene.h"
+#include "Scene/HomeScene.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // The scene the game opens on.
-using FirstScene = LaunchScene;
+using FirstScene = HomeScene;
 
 // The portrait space every scene is laid out in, centred on screens of other shapes.
 constexpr engine::Size kDesignSize{640.0f, 960.0f};

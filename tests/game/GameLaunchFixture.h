@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "App/AppManager.h"
 #include "App/ZoVisibleRect.h"
 #include "android/PlatformGlue.h"
 #include "engine/render/Renderer.h"
@@ -16,8 +17,8 @@ namespace testsupport {
 
 // The base of tests that start the whole game through the platform glue, as a device does: a
 // freshly reset engine with no view (the game makes its own unless the config brings one), the
-// screen layout cleared, drawing off, the log captured quietly, the generated resource set as the
-// root and a fresh writable folder. Derive with TEST_F.
+// screen layout and the AppManager cleared, drawing off, the log captured quietly, the generated
+// resource set as the root and a fresh writable folder. Derive with TEST_F.
 //
 //   TEST_F(MyTest, TheFirstSceneRuns) {
 //       launch(configFor({768, 1024}));
@@ -28,10 +29,12 @@ protected:
     void SetUp() override {
         engine::EngineState::reset();
         namespaceZo::ZoVisibleRect::reset();
+        AppManager::resetInstance();
         engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
     }
     void TearDown() override {
         glue.reset();
+        AppManager::resetInstance();
         engine::EngineState::reset();
         namespaceZo::ZoVisibleRect::reset();
     }

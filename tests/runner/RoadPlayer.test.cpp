@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "App/ProcessExit.h"
 #include "ShotFolder.h"
 #include "android/PlatformGlue.h"
 #include "engine/base/Log.h"
@@ -100,6 +101,20 @@ TEST_F(RoadPlayerTest, AnInstantDragJumpsToItsEnd) {
 TEST_F(RoadPlayerTest, BackPressesAndReleasesTheBackKey) {
     EXPECT_FALSE(play("back"));
     EXPECT_EQ(journal.entries(), (Lines{"back pressed", "back released"}));
+}
+
+TEST_F(RoadPlayerTest, TheStepDuringWhichTheGameQuitsIsTheLastOne) {
+    engine::KeyboardListener* quitter = engine::KeyboardListener::create();
+    quitter->onKeyReleased = [](engine::KeyCode, engine::Event*) { ProcessExit::exit(0); };
+    engine::SceneManager::getInstance()->getEventDispatcher()->addSceneGraphListener(quitter, scene);
+    EXPECT_FALSE(player.getQuit());
+
+    EXPECT_FALSE(play("tap 1 1\n\nback\ntap 2 2\nback"));
+    ASSERT_TRUE(player.getQuit()) << "the process lives on";
+    EXPECT_EQ(player.getQuit()->line, 3);
+    EXPECT_EQ(player.getQuit()->status, 0);
+    EXPECT_EQ(journal.startingWith("began"), Lines{"began 1 1 after frame 1"});
+    EXPECT_EQ(journal.startingWith("back"), (Lines{"back pressed", "back released"}));
 }
 
 TEST_F(RoadPlayerTest, ATiltIsHeldWhileTheAccelerometerIsOn) {

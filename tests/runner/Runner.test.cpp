@@ -57,7 +57,7 @@ TEST_F(RunnerTest, PlaysTheRoadAndWritesItsShotsAtTheScreensSize) {
     for (const engine::Size frame : {engine::Size(720, 1280), engine::Size(768, 1024)}) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         restart();
-        ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image btn_next.png\nshot later\n", frame),
+        ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image home_bg.jpg\nshot later\n", frame),
                   kRunnerPlayed)
             << errors.str();
         EXPECT_EQ(out.str(), "wrote " + folder.at("shots") + "/first.png\nwrote " + folder.at("shots") + "/later.png\n");
@@ -88,6 +88,17 @@ TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
         EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
         EXPECT_EQ(folderContents(), std::set<std::string>{"test.road"});
     }
+}
+
+TEST_F(RunnerTest, ARoadThatQuitsTheGameEndsThereWithItsShotsWritten) {
+    EXPECT_EQ(run("wait 1\nshot home\nback\nwait 0.6\nshot asked\ntap-image btn_yes.png\nwait 0.5\nshot never\n"),
+              kRunnerPlayed)
+        << errors.str();
+    EXPECT_EQ(out.str(), "the game quit during " + folder.at("test.road") + ":7; the rest of the road was not played\n" +
+                             "wrote " + folder.at("shots") + "/home.png\n" + "wrote " + folder.at("shots") +
+                             "/asked.png\n");
+    EXPECT_TRUE(errors.str().empty()) << errors.str();
+    EXPECT_TRUE(engine::SceneManager::getInstance()->isEnded());
 }
 
 TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {

@@ -7,7 +7,7 @@
 
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
-#include "Scene/BaseScene.h"
+#include "Scene/HomeScene.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/files/FileUtils.h"
@@ -80,7 +80,7 @@ TEST_F(IceTreatsApplicationTest, TheFirstSceneIsSetUpBeforeTheHookReturnsAndShow
     launch(configFor({720, 1280}));
     // The set-up loaded its pictures inside the hook, before any frame ran.
     EXPECT_EQ(manager->getFrameCount(), 0u);
-    EXPECT_NE(engine::TextureCache::getInstance()->find("btn_next.png"), nullptr);
+    EXPECT_NE(engine::TextureCache::getInstance()->find("home_bg.jpg"), nullptr);
 
     glue->frame();
     engine::Scene* scene = manager->getRunningScene();
@@ -88,7 +88,7 @@ TEST_F(IceTreatsApplicationTest, TheFirstSceneIsSetUpBeforeTheHookReturnsAndShow
     EXPECT_FALSE(manager->isTransitionRunning());
     EXPECT_EQ(manager->getSceneStack(), std::vector<engine::Scene*>{scene});
     ASSERT_EQ(scene->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<BaseScene*>(scene->getChildren().front()), nullptr);
+    EXPECT_NE(dynamic_cast<HomeScene*>(scene->getChildren().front()), nullptr);
 }
 
 TEST_F(IceTreatsApplicationTest, BackgroundAndForegroundStopAndResumeTheSameSceneWhereItStopped) {
@@ -96,7 +96,7 @@ TEST_F(IceTreatsApplicationTest, BackgroundAndForegroundStopAndResumeTheSameScen
     engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
     glue->frame();
     engine::Scene* scene = manager->getRunningScene();
-    audio->playBackgroundMusic("bg.mp3");
+    // The home screen's title music plays from its set-up.
     engine::Node* mover = engine::Node::create();
     scene->addChild(mover);
     mover->runAction(engine::MoveBy::create(2.0f, Vec2(200, 0)));
@@ -115,7 +115,7 @@ TEST_F(IceTreatsApplicationTest, BackgroundAndForegroundStopAndResumeTheSameScen
     glue->enterForeground();
     EXPECT_FALSE(manager->isAnimationStopped());
     EXPECT_EQ(audio->getBackgroundMusicState(), engine::AudioPlayer::State::Playing);
-    EXPECT_EQ(audio->getBackgroundMusicFile(), "bg.mp3");
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "1_music_start.mp3");
     EXPECT_EQ(manager->getRunningScene(), scene);
     glue->run(0.5);
     EXPECT_NEAR(mover->getPositionX(), halfWay + 50.0f, 0.01f) << "it goes on from where it stopped";
@@ -124,7 +124,10 @@ TEST_F(IceTreatsApplicationTest, BackgroundAndForegroundStopAndResumeTheSameScen
 
     const std::vector<engine::AudioPlayer::Call> calls = [&] {
         std::vector<engine::AudioPlayer::Call> all;
-        for (const auto& record : audio->getRecords()) all.push_back(record.call);
+        // The home screen's effects aside.
+        for (const auto& record : audio->getRecords()) {
+            if (record.call != engine::AudioPlayer::Call::PlayEffect) all.push_back(record.call);
+        }
         return all;
     }();
     EXPECT_EQ(calls, (std::vector<engine::AudioPlayer::Call>{engine::AudioPlayer::Call::PlayBackgroundMusic,

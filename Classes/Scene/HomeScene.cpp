@@ -1,0 +1,166 @@
+#include "Scene/HomeScene.h"
+
+#include "App/AppManager.h"
+#include "App/ProcessExit.h"
+#include "Layer/DialogLayer.h"
+#include "engine/actions/CallStep.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/FrameAnimation.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/PlayAnimation.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Together.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/KeyboardListener.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageButton.h"
+
+bool HomeScene::needShowCrossAds = false;
+
+namespace {
+
+constexpr int kBackdropZOrder = 1;
+constexpr int kSceneryZOrder = 2;
+constexpr int kPropZOrder = 3;
+constexpr int kTitleZOrder = 5;
+
+constexpr float kLogoDropSeconds = 1.0f;
+constexpr float kLogoRestY = 788.0f;
+constexpr float kPlayButtonY = 240.0f;
+constexpr float kPlayWaitSeconds = 0.1f;
+constexpr float kPlayGrowSeconds = 1.2f;
+constexpr float kPlayStartRotation = -180.0f;
+constexpr float kPulseSeconds = 1.5f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kSunTurnSeconds = 0.3f;
+constexpr float kSunTurnDegrees = 2.0f;
+constexpr float kBlinkFrameSeconds = 0.3f;
+constexpr float kBlinkPauseSeconds = 5.0f;
+
+constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
+
+// A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
+engine::Sprite* addSprite(engine::Node* parent, const char* file, const engine::Vec2& position, int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    if (!sprite) return nullptr;
+    sprite->setPosition(position);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+}  // namespace
+
+bool HomeScene::init() {
+    if (!BaseScene::init()) return false;
+
+    // The rate-us, privacy and more-games buttons are set up here.
+    refreshButtonsPosition();
+
+    engine::KeyboardListener* keys = engine::KeyboardListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+    getEventDispatcher()->addSceneGraphListener(keys, this);
+
+    const float ox = _designOffsetX;
+    const float oy = _designOffsetY;
+    const engine::Size screen = getContentSize();
+    const float midX = screen.width / 2;
+
+    addSprite(this, "home_bg.jpg", {midX, screen.height / 2}, kBackdropZOrder);
+    addSprite(this, "items.png", {ox + 320, oy + 504}, kPropZOrder);
+    addSprite(this, "sun1.png", {ox + 26, oy + 932}, kSceneryZOrder);
+    if (engine::Sprite* rays = addSprite(this, "sun2.png", {ox + 26, oy + 932}, kSceneryZOrder)) {
+        rays->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSunTurnSeconds, kSunTurnDegrees)));
+    }
+
+    // The logo waits just above the top of the screen.
+    engine::Sprite* logo = engine::Sprite::create("logo.png");
+    if (!logo) return false;
+    logo->setPosition(midX, screen.height + logo->getContentSize().height);
+    addChild(logo, kTitleZOrder);
+
+    _playButton = engine::ImageButton::create("play.png");
+    if (!_playButton) return false;
+    _playButton->setPosition(midX, oy + kPlayButtonY);
+    _playButton->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::Ended) onPlayTouched();
+    });
+    addChild(_playButton, kTitleZOrder);
+    _isBusy = true;
+    _playButton->setScale(0.0f);
+
+    logo->runAction(engine::Sequence::create({
+        engine::Ease::create(engine::MoveTo::create(kLogoDropSeconds, {midX, oy + kLogoRestY}),
+                             engine::Easing::bounceOut()),
+        engine::CallStep::create([this] { onLogoLanded(); }),
+    }));
+
+    addSprite(this, "home_sandwich1.png", {ox + 458, oy + 224}, kPropZOrder);
+    addSprite(this, "home_sandwich.png", {ox + 536, oy + 237}, kPropZOrder);
+    addBlinkingTree("home_tree1.png", "home_tree1_1.png", {ox + 42, oy + 580});
+    addBlinkingTree("home_tree2.png", "home_tree2_1.png", {ox + 581, oy + 805});
+    addSprite(this, "home_shadow.png", {midX, oy + 295}, kSceneryZOrder);
+
+    AppManager::getInstance()->playBgm("1_music_start.mp3");
+    // The banner flag and the call step asking for a cross-promotion ad go here.
+    return true;
+}
+
+void HomeScene::onEntryTransitionFinished() {
+    BaseScene::onEntryTransitionFinished();
+    // The banner is taken down here.
+}
+
+void HomeScene::addBlinkingTree(const char* still, const char* blink, const engine::Vec2& position) {
+    engine::Sprite* tree = addSprite(this, still, position, kSceneryZOrder);
+    engine::FrameAnimation* blinkFrames = engine::FrameAnimation::createWithFiles({still, blink}, kBlinkFrameSeconds);
+    if (!tree || !blinkFrames) return;
+    tree->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::PlayAnimation::create(blinkFrames),
+        engine::Delay::create(kBlinkPauseSeconds),
+        engine::PlayAnimation::create(blinkFrames),
+    })));
+}
+
+void HomeScene::onLogoLanded() {
+    _playButton->setRotation(kPlayStartRotation);
+    _playButton->runAction(engine::Sequence::create({
+        engine::Delay::create(kPlayWaitSeconds),
+        engine::CallStep::create([] { AppManager::getInstance()->playEffect("2_logo.mp3"); }),
+        engine::Ease::create(engine::Together::create({
+                                 engine::ScaleTo::create(kPlayGrowSeconds, 1.0f),
+                                 engine::RotateBy::create(kPlayGrowSeconds, -kPlayStartRotation),
+                             }),
+                             engine::Easing::exponentialOut()),
+        engine::CallStep::create([this] {
+            _isBusy = false;
+            _playButton->runAction(engine::RepeatForever::create(engine::Sequence::create({
+                engine::ScaleTo::create(kPulseSeconds, kPulseScale),
+                engine::ScaleTo::create(kPulseSeconds, 1.0f),
+            })));
+        }),
+    }));
+}
+
+void HomeScene::onPlayTouched() {
+    AppManager::getInstance()->playEffect("start.mp3");
+    // The chooser is made here, told to ask for a cross-promotion ad, and faded in over 0.1 s.
+}
+
+void HomeScene::onKeyReleased(engine::KeyCode key, engine::Event* /*event*/) {
+    if (key != engine::KeyCode::Back || _isQuitDialogShown) return;
+    _isQuitDialogShown = true;
+    DialogLayer::showWithMessage(
+        kQuitQuestion, [this] { quitGame(); }, [this] { _isQuitDialogShown = false; }, this, true);
+}
+
+void HomeScene::quitGame() {
+    // The analytics session is closed here.
+    engine::SceneManager::getInstance()->end();
+    ProcessExit::exit(0);
+}
