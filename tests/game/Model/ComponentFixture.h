@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/AppManager.h"
 #include "App/SearchPaths.h"
 #include "engine/files/FileUtils.h"
 #include "engine/math/Color.h"
@@ -18,14 +19,21 @@ inline engine::Sprite* solidSprite(int width, int height, engine::Rgba color = e
 }
 
 // The base of the component tests: a fresh engine with a running 640 x 960 scene and the game's
-// own search paths over the generated resources, so components find their bite, crumbs and sounds.
+// own search paths over the generated resources, so components find their bite, crumbs and sounds,
+// and a fresh AppManager, so no loop is remembered from an earlier case.
 class ComponentFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        AppManager::resetInstance();
         engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
         setupSearchPaths();
         scene = runScene();
+    }
+    void TearDown() override {
+        // Components that go with the scene may still stop their sounds.
+        EngineFixture::TearDown();
+        AppManager::resetInstance();
     }
 
     // A plain node in the scene at `position` with that content size, for a component to sit on.
