@@ -1,0 +1,129 @@
+#include "Model/ComponentEat.h"
+
+#include "App/AppManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+// Bites cut wherever their picture is not wholly transparent.
+constexpr float kBiteAlphaThreshold = 0.01f;
+// The treat is counted at this fraction of its size: a 500 x 500 treat on 2,500 pixels.
+constexpr float kMeasureScale = 0.1f;
+constexpr int kTreatZ = 1;
+constexpr int kCrumbsZ = 10;
+
+}  // namespace
+
+ComponentEat::~ComponentEat() { removeTouchListener(_touchListener); }
+
+bool ComponentEat::init() {
+    if (!ComponentBase::init()) return false;
+    setName("eat");
+    using namespace std::placeholders;
+    _touchListener = addTouchListener(std::bind(&ComponentEat::onTouchBegan, this, _1, _2), nullptr, nullptr, nullptr);
+    return true;
+}
+
+void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback& doneCallback) {
+    engine::Node* owner = getOwner();
+    ENGINE_ASSERT(owner, "Must set owner first!");
+    ENGINE_ASSERT(eatSprite, "EatSprite must not be nil!");
+    if (!owner || !eatSprite) return;
+
+    _doneCallback = doneCallback;
+    _eatSprite.reset(eatSprite);
+    _clippingNode = engine::ClippingNode::create();
+    owner->addChild(_clippingNode, kTreatZ);
+    _biteStencil = engine::Node::create();
+    _biteStencil->setPosition(0, 0);
+    _clippingNode->setStencil(_biteStencil);
+    _clippingNode->setInverted(true);
+    _clippingNode->setAlphaThreshold(kBiteAlphaThreshold);
+    _clippingNode->addChild(_eatSprite.get());
+}
+
+void ComponentEat::reset() {
+    if (!isSetUp()) return;
+    _biteStencil->removeAllChildren();
+    _clippingNode->removeAllChildren();
+    _clippingNode->addChild(_eatSprite.get());
+    setEnabled(true);
+}
+
+bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!acceptsTouches() || !isSetUp()) return false;
+    if (!isTouchInCentredBox(touch, _eatSprite->getContentSize())) return false;
+
+    engine::Node* owner = getOwner();
+    AppManager::getInstance()->playEffect("eat.mp3");
+    engine::Sprite* bite = engine::Sprite::create("eatshape_mask.png");
+    if (bite) {
+        bite->setPosition(_clippingNode->convertTouchToNodeSpace(touch));
+        _biteStencil->addChild(bite);
+    }
+    engine::ParticleSystem* crumbs = engine::ParticleSystem::create("biting.plist");
+    if (crumbs) {
+        crumbs->setPosition(owner->convertTouchToNodeSpace(touch));
+        crumbs->setAutoRemoveOnFinish(true);
+        owner->addChild(crumbs, kCrumbsZ);
+    }
+
+    if (checkEatFinshed() < kEatenUpFraction) {
+        setEnabled(false);
+        if (_doneCallback) _doneCallback();
+    }
+    // Never taken: the next bite needs the finger to lift and come down again.
+    return false;
+}
+
+float ComponentEat::checkEatFinshed() {
+    if (!isSetUp()) return 1.0f;
+    engine::Node* owner = getOwner();
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+
+    _clippingNode->setScale(kMeasureScale);
+    const engine::Size& treatSize = _eatSprite->getContentSize();
+    const float width = treatSize.width * kMeasureScale;
+    const float height = treatSize.height * kMeasureScale;
+    engine::RefPtr<engine::RenderTexture> texture(
+        engine::RenderTexture::create(static_cast<int>(width), static_cast<int>(height),
+                                      engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
+    if (!texture) {
+        _clippingNode->setScale(1.0f);
+        engine::log("The treat is too small to measure");
+        return 1.0f;
+    }
+    // The texture takes the width x height points around the owner, where the shrunk treat lies.
+    texture->setKeepProjection(true);
+    texture->setVirtualViewport(owner->getPosition() - engine::Vec2(width / 2, height / 2),
+                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
+                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
+    texture->begin();
+    owner->visit();
+    texture->end();
+    manager->getRenderer()->render();
+    _clippingNode->setScale(1.0f);
+
+    engine::Image* image = texture->newImage();
+    const float fraction = image ? visibleFraction(*image) : 1.0f;
+    engine::log("%f", fraction);
+    if (image) image->release();
+    return fraction;
+}
+
+float ComponentEat::visibleFraction(const engine::Image& image) {
+    const int pixelCount = image.getWidth() * image.getHeight();
+    if (pixelCount == 0) return 0.0f;
+    if (!image.hasAlpha()) return 1.0f;
+    const unsigned char* data = image.getData();
+    int visible = 0;
+    for (int i = 0; i < pixelCount; ++i) visible += data[i * 4 + 3] != 0;
+    return static_cast<float>(visible) / static_cast<float>(pixelCount);
+}

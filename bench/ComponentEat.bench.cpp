@@ -1,0 +1,114 @@
+// The eating screen's bite measurement as the game runs it: ComponentEat::checkEatFinshed on a
+// 500 x 500 treat with three bites, which counts a 50 x 50 capture at one tenth of the size,
+// against reading the same owner back at full size and counting it by the same rule.
+// SceneRender.bench.cpp times the engine's side of the same capture with bare nodes.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "App/AppManager.h"
+#include "App/SearchPaths.h"
+#include "Model/ComponentEat.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/events/PlatformInput.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/EngineState.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kTreatSide = 500;
+
+// A fresh game on a 640 x 960 screen, drawing off as between frames, with an opaque 500 x 500
+// treat on an owner at (320, 480) that three taps have bitten; their crumbs have flown away.
+ComponentEat* serveBittenTreat() {
+    EngineState::reset();
+    AppManager::resetInstance();
+    LogSink::setEcho(false);
+    SceneManager* manager = SceneManager::getInstance();
+    manager->setGLView(GLView::createWithFrameSize("bench", {640, 960}));
+    manager->getRenderer()->setDrawingEnabled(false);
+    FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
+    setupSearchPaths();
+    Scene* scene = Scene::create();
+    manager->runWithScene(scene);
+    manager->tick();
+
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(kTreatSide) * kTreatSide * 4, 255);
+    auto* image = new Image();
+    image->initWithRawData(pixels.data(), pixels.size(), kTreatSide, kTreatSide, 32);
+    Sprite* treat = Sprite::createWithTexture(Texture2D::createWithImage(image));
+    image->release();
+
+    Node* owner = Node::create();
+    owner->setPosition(320, 480);
+    scene->addChild(owner);
+    auto* eat = ComponentBase::create<ComponentEat>();
+    owner->addComponent(eat);
+    eat->setupWithEatSprite(treat, nullptr);
+    for (Vec2 at : {Vec2(470, 600), Vec2(120, 520), Vec2(340, 270)}) {
+        PlatformInput::touchBegan(0, at);
+        PlatformInput::touchEnded(0, at);
+    }
+    for (int frame = 0; frame < 90; ++frame) manager->tick();
+    return eat;
+}
+
+void finish(benchmark::State& state, double fraction, const char* label) {
+    state.counters["visible"] = fraction;
+    state.SetLabel(label);
+    EngineState::reset();
+    AppManager::resetInstance();
+    LogSink::setEcho(true);
+}
+
+// What every bite costs on the eating screen.
+void BM_CheckEatFinshed(benchmark::State& state) {
+    ComponentEat* eat = serveBittenTreat();
+    double fraction = 0;
+    for (auto _ : state) {
+        fraction = eat->checkEatFinshed();
+        AutoreleasePool::getInstance().drain();
+    }
+    finish(state, fraction, "50 x 50 at one tenth");
+}
+BENCHMARK(BM_CheckEatFinshed)->Unit(benchmark::kMicrosecond);
+
+// The same owner drawn at full size into a 500 x 500 texture around its position and counted.
+void BM_FullSizeReadBack(benchmark::State& state) {
+    ComponentEat* eat = serveBittenTreat();
+    Node* owner = eat->getOwner();
+    SceneManager* manager = SceneManager::getInstance();
+    const Rect window(Vec2::ZERO, manager->getWindowSize());
+    const Rect windowPixels(Vec2::ZERO, manager->getWindowSizeInPixels());
+    double fraction = 0;
+    for (auto _ : state) {
+        RenderTexture* texture =
+            RenderTexture::create(kTreatSide, kTreatSide, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8);
+        texture->setKeepProjection(true);
+        texture->setVirtualViewport(owner->getPosition() - Vec2(kTreatSide / 2.0f, kTreatSide / 2.0f), window,
+                                    windowPixels);
+        texture->begin();
+        owner->visit();
+        texture->end();
+        manager->getRenderer()->render();
+        Image* image = texture->newImage();
+        fraction = ComponentEat::visibleFraction(*image);
+        image->release();
+        AutoreleasePool::getInstance().drain();
+    }
+    finish(state, fraction, "500 x 500 at full size");
+}
+BENCHMARK(BM_FullSizeReadBack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
