@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   openjdk-17-jdk-headless  # jni.h: the JNI types of the native start entry
   netpbm  # the picture tests decode saved files with an independent decoder
+  clang-tidy  # the focused static checks of scripts/lint.sh
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything with the sanitizers on and runs every test.
+# Sets up a fresh machine, builds everything with the sanitizers on, runs every test and the
+# static checks.
 # Usage: scripts/test.sh [build-folder]   (default: build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,3 +12,4 @@ jobs="$(nproc)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DICETREATS_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+scripts/lint.sh "$build"

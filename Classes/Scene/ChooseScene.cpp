@@ -145,19 +145,10 @@ void ChooseScene::onTreatTouched(engine::Widget* button, engine::Widget::TouchEv
     }));
 }
 
-void ChooseScene::openFlow(Treat treat) {
-    switch (treat) {
-        case Treat::IcePop:
-            // IcePopChooseCup replaces this scene here, under a 0.5 s fade.
-            break;
-        case Treat::IceCream:
-            // IceCreamChooseCookie replaces this scene here, under a 0.5 s fade.
-            break;
-        case Treat::Slushy:
-            // SlushyChooseCup replaces this scene here, under a 0.5 s fade.
-            break;
-    }
-    // Until the treat's steps exist the chooser stays, ready for another tap.
+void ChooseScene::openFlow(Treat /*treat*/) {
+    // Each treat's first step replaces this scene here, under a 0.5 s fade: IcePopChooseCup for
+    // the ice pop, IceCreamChooseCookie for the sandwich, SlushyChooseCup for the slushy. Until
+    // those steps exist the chooser stays, ready for another tap.
     _isBusy = false;
 }
 

@@ -19,8 +19,9 @@ typedef enum android_LogPriority {
     ANDROID_LOG_SILENT,
 } android_LogPriority;
 
-int __android_log_write(int prio, const char* tag, const char* text);
-int __android_log_print(int prio, const char* tag, const char* fmt, ...)
+// The names are the Android log's own, reserved spelling and all.
+int __android_log_write(int prio, const char* tag, const char* text);  // NOLINT(bugprone-reserved-identifier)
+int __android_log_print(int prio, const char* tag, const char* fmt, ...)  // NOLINT(bugprone-reserved-identifier)
 #if defined(__GNUC__)
     __attribute__((format(printf, 3, 4)))
 #endif

@@ -22,6 +22,7 @@ inline std::vector<RefPtr<Action>> retainActions(const std::vector<Action*>& act
 // Fresh copies of every part, for a clone of the composite.
 inline std::vector<Action*> cloneActions(const std::vector<RefPtr<Action>>& actions) {
     std::vector<Action*> copies;
+    copies.reserve(actions.size());
     for (const auto& action : actions) copies.push_back(action->clone());
     return copies;
 }
