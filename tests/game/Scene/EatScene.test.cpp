@@ -79,15 +79,10 @@ int count(const std::string& prefix) {
 // it, with the treat handed over as they hand it over.
 class EatSceneTest : public testsupport::GameSceneFixture {
 protected:
-    void TearDown() override {
-        ChooseScene::needShowCrossAds = false;
-        HomeScene::needShowCrossAds = false;
-        GameSceneFixture::TearDown();
-    }
-
     // Stores the treat as the decoration step of its flow does: the picture in AppManager, which
-    // retains it, and index 1 for the choices the step keeps there.
-    static void storeTreat(FoodType type, engine::Sprite* treat, engine::Sprite* stickers = nullptr) {
+    // retains it, and index 1 for the choices the step keeps there. The slushy's stickers are a
+    // transparent picture.
+    static void storeTreat(FoodType type, engine::Sprite* treat) {
         AppManager* app = AppManager::getInstance();
         switch (type) {
             case FoodType::IcePop:
@@ -101,7 +96,7 @@ protected:
                 break;
             case FoodType::Slushy:
                 app->setSlushyEatSprite(treat);
-                app->setSlushyDecorationSprite(stickers ? stickers : testsupport::solidSprite(600, 600, {0, 0, 0, 0}));
+                app->setSlushyDecorationSprite(testsupport::solidSprite(600, 600, {0, 0, 0, 0}));
                 app->setSlushyStrawIndex(1);
                 app->setSlushyWallpaperIndex(1);
                 break;
@@ -144,6 +139,16 @@ protected:
         EXPECT_FALSE(eat->_isBusy);
         engine::AudioPlayer::getInstance()->clearRecords();
         return eat;
+    }
+    // A fresh start, for tables that open a screen per row.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+    // The full-size treat of `type`, stored and served; the screen ready for touches.
+    EatProbe* serveReady(FoodType type) {
+        storeTreat(type, fullSizeTreat(type));
+        return openReadyEatScene(type);
     }
     double now() const { return engine::SceneManager::getInstance()->getTotalTimeSeconds() - startSeconds; }
 
@@ -320,8 +325,7 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
         for (const FoodType type : kAllTreats) {
             SCOPED_TRACE(testing::Message() << nameOf(type) << " on " << screen.screen.width << " x "
                                             << screen.screen.height);
-            TearDown();
-            SetUp();
+            restart();
             useScreen(screen.screen);
             storeTreat(type, fullSizeTreat(type));
             openEatScene(type);
@@ -388,8 +392,10 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
                         if (parts[i].picture) {
                             EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(children[i]), parts[i].picture));
                         } else {
-                            ASSERT_NE(dynamic_cast<engine::ClippingNode*>(children[i]), nullptr);
-                            EXPECT_EQ(children[i]->getChildren().front(), app->getSlushyEatSprite());
+                            auto* drink = dynamic_cast<engine::ClippingNode*>(children[i]);
+                            ASSERT_NE(drink, nullptr);
+                            EXPECT_EQ(drink->getChildren().front(), app->getSlushyEatSprite());
+                            EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(drink->getStencil()), "slushy_cup_mask.png"));
                         }
                     }
                     // The stickers come after the cup at the same z: drawn over all of it.
@@ -416,8 +422,7 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
 TEST_F(EatSceneTest, TheStoredChoicesPickTheStickTheCupTheLidTheStrawAndTheWallpaper) {
     for (const FoodType type : kAllTreats) {
         SCOPED_TRACE(nameOf(type));
-        TearDown();
-        SetUp();
+        restart();
         storeTreat(type, fullSizeTreat(type));
         AppManager* app = AppManager::getInstance();
         app->setIcePopStickIndex(4);
@@ -495,10 +500,8 @@ TEST_F(EatSceneTest, TheHintSlidesAcrossTheTopWhileTheButtonsWait) {
 TEST_F(EatSceneTest, EatingTheTreatToTheEndShowsTheEatAgainButtonOnce) {
     for (const FoodType type : kAllTreats) {
         SCOPED_TRACE(nameOf(type));
-        TearDown();
-        SetUp();
-        storeTreat(type, fullSizeTreat(type));
-        openReadyEatScene(type);
+        restart();
+        serveReady(type);
         engine::ImageButton* button = eat->_eatAgainButton;
 
         finish();
@@ -537,8 +540,7 @@ TEST_F(EatSceneTest, EatingTheTreatToTheEndShowsTheEatAgainButtonOnce) {
 }
 
 TEST_F(EatSceneTest, DrinkingTakesHoldingTheStrawUntilTheSlushHasSunkOutOfTheCup) {
-    storeTreat(FoodType::Slushy, fullSizeTreat(FoodType::Slushy));
-    openReadyEatScene(FoodType::Slushy);
+    serveReady(FoodType::Slushy);
     // 0.2 s before the first sip, then a point a frame until 297 points below the full cup.
     const int frames = drinkUp();
     EXPECT_NEAR(frames, 12 + 298, 3);
@@ -549,10 +551,8 @@ TEST_F(EatSceneTest, DrinkingTakesHoldingTheStrawUntilTheSlushHasSunkOutOfTheCup
 TEST_F(EatSceneTest, EatAgainBringsTheWholeTreatBackAndTheButtonSpinsAway) {
     for (const FoodType type : kAllTreats) {
         SCOPED_TRACE(nameOf(type));
-        TearDown();
-        SetUp();
-        storeTreat(type, fullSizeTreat(type));
-        openReadyEatScene(type);
+        restart();
+        serveReady(type);
         finish();
         testsupport::advance(1.2);
         ASSERT_FALSE(eat->_isBusy);
@@ -592,10 +592,8 @@ TEST_F(EatSceneTest, EatAgainBringsTheWholeTreatBackAndTheButtonSpinsAway) {
 TEST_F(EatSceneTest, FinishingTheTreatAgainAfterANoRestartsTheSpinWithASinglePulse) {
     for (const FoodType type : kEaten) {
         SCOPED_TRACE(nameOf(type));
-        TearDown();
-        SetUp();
-        storeTreat(type, fullSizeTreat(type));
-        openReadyEatScene(type);
+        restart();
+        serveReady(type);
         finish();
         testsupport::advance(2.0);  // spun in and pulsing
         engine::ImageButton* button = eat->_eatAgainButton;
@@ -632,8 +630,7 @@ TEST_F(EatSceneTest, FinishingTheTreatAgainAfterANoRestartsTheSpinWithASinglePul
 }
 
 TEST_F(EatSceneTest, BackPopsToTheDecorationStepWithNoTransition) {
-    storeTreat(FoodType::IcePop, fullSizeTreat(FoodType::IcePop));
-    openReadyEatScene(FoodType::IcePop);
+    serveReady(FoodType::IcePop);
     engine::SceneManager* manager = engine::SceneManager::getInstance();
     testsupport::tap(centreOf(eat->_topLeftButton));
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
@@ -662,10 +659,8 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
     for (const auto& row : rows) {
         for (const FoodType type : kAllTreats) {
             SCOPED_TRACE(testing::Message() << row.button << ", " << nameOf(type));
-            TearDown();
-            SetUp();
-            storeTreat(type, fullSizeTreat(type));
-            openReadyEatScene(type);
+            restart();
+            serveReady(type);
             engine::ImageButton* button =
                 buttonShows(eat->_topRightButton, row.button) ? eat->_topRightButton : eat->_topRightButton2;
 
@@ -699,8 +694,7 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
 }
 
 TEST_F(EatSceneTest, NoClosesTheQuestionAndLeavesTheTreatToEat) {
-    storeTreat(FoodType::IcePop, fullSizeTreat(FoodType::IcePop));
-    openReadyEatScene(FoodType::IcePop);
+    serveReady(FoodType::IcePop);
     for (engine::ImageButton* button : {eat->_topRightButton, eat->_topRightButton2}) {
         testsupport::tap(centreOf(button));
         ASSERT_NE(dialog(), nullptr);
@@ -734,8 +728,7 @@ TEST_F(EatSceneTest, ASecondSetUpOrAnUnknownTreatBuildsNothingMore) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        restart();
         storeTreat(FoodType::IcePop, fullSizeTreat(FoodType::IcePop));
         storeTreat(FoodType::Slushy, fullSizeTreat(FoodType::Slushy));
         engine::Scene* scene = BaseScene::createScene<EatProbe>(false);
