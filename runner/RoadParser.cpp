@@ -1,5 +1,7 @@
 #include "RoadParser.h"
 
+#include "TreatServer.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -12,7 +14,7 @@
 namespace {
 
 // What a step's arguments are, for parsing and for the help text.
-enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName };
+enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName, Treat };
 
 struct StepSyntax {
     const char* word;
@@ -36,6 +38,9 @@ constexpr StepSyntax kSteps[] = {
     {"foreground", RoadStep::Kind::Foreground, Arguments::None, "foreground", "the game comes back to the foreground"},
     {"shot", RoadStep::Kind::Shot, Arguments::ShotName, "shot NAME",
      "the screen saved as NAME.png in the --out folder"},
+    {"treat", RoadStep::Kind::Treat, Arguments::Treat, "treat icepop|icecream|slushy",
+     "that treat, made from the game's pictures as its decoration step leaves it, served on the eating "
+     "screen over the running scene (a 0.5 s fade)"},
 };
 
 const StepSyntax* findStep(const std::string& word) {
@@ -157,6 +162,13 @@ public:
                             "' is not a plain file name (letters, digits, '-', '_' and '.', not first)";
                     return std::nullopt;
                 }
+                break;
+            case Arguments::Treat:
+                if (_arguments.size() != 1 || !TreatServer::foodTypeFor(_arguments[0])) {
+                    error = std::string("treat takes one of icepop, icecream, slushy: ") + _syntax.usage;
+                    return std::nullopt;
+                }
+                step.name = _arguments[0];
                 break;
         }
         return step;

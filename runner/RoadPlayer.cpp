@@ -5,6 +5,7 @@
 #include "App/ProcessExit.h"
 #include "PictureFinder.h"
 #include "ShotFolder.h"
+#include "TreatServer.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
@@ -89,6 +90,12 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             const std::string path = _shots.stagingPathFor(step.name);
             if (!view || !view->saveFrameToFile(path)) return "cannot save the screen to " + path;
             _shots.add(step.name);
+            break;
+        }
+        case Kind::Treat: {
+            const std::string problem = TreatServer::serve(*TreatServer::foodTypeFor(step.name));
+            if (!problem.empty()) return problem;
+            _glue.frame();
             break;
         }
     }

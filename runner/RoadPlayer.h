@@ -13,7 +13,7 @@ class ShotFolder;
 // Plays a road's steps on a launched game: touches, keys and tilts go in through the platform's
 // input between frames, waits run frames, shots save the screen into the shot folder.
 //
-// Every input step (tap, drag, tap-image, back, background, foreground) is followed by one frame;
+// Every input step (tap, drag, tap-image, back, background, foreground, treat) is followed by one frame;
 // a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
 //
 // When the player quits the game, the process does not end: the player takes the game's exit

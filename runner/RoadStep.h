@@ -16,6 +16,7 @@ struct RoadStep {
         Background,  // background: the game goes to the background
         Foreground,  // foreground: the game comes back
         Shot,        // shot NAME: the screen saved as NAME.png
+        Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
     };
 
     Kind kind = Kind::Wait;
@@ -26,5 +27,6 @@ struct RoadStep {
     double tiltX = 0.0;        // tilt
     double tiltY = 0.0;
     double tiltZ = 0.0;
-    std::string name;          // tap-image: the picture's file name; shot: the PNG's name without ".png"
+    std::string name;          // tap-image: the picture's file name; shot: the PNG's name without ".png";
+                               // treat: icepop, icecream or slushy
 };

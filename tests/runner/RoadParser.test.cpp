@@ -35,6 +35,8 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"foreground", Kind::Foreground, {}, {}, 0, {}, ""},
         {"shot home_720x1280", Kind::Shot, {}, {}, 0, {}, "home_720x1280"},
         {"\t  shot first.scene  # a trailing comment", Kind::Shot, {}, {}, 0, {}, "first.scene"},
+        {"treat icepop", Kind::Treat, {}, {}, 0, {}, "icepop"},
+        {"treat slushy  # drunk", Kind::Treat, {}, {}, 0, {}, "slushy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -76,7 +78,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, wait, back, tilt, background, foreground, shot)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, wait, back, tilt, background, foreground, shot, treat)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -98,6 +100,9 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"shot home.png", "write the shot name without \".png\": shot home"},
         {"shot ../home", "'../home' is not a plain file name"},
         {"shot .hidden", "'.hidden' is not a plain file name"},
+        {"treat", "treat takes one of icepop, icecream, slushy: treat icepop|icecream|slushy"},
+        {"treat IcePop", "treat takes one of icepop, icecream, slushy"},
+        {"treat icepop slushy", "treat takes one of icepop, icecream, slushy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -126,7 +131,7 @@ TEST(RoadParser, CollectsTheErrorsOfAllLines) {
 TEST(RoadParser, TheHelpNamesEveryStep) {
     const std::string help = roadStepsHelp();
     for (const char* usage : {"tap X Y", "drag X1 Y1 X2 Y2 SECONDS", "tap-image NAME", "wait SECONDS", "back",
-                              "tilt X Y Z", "background", "foreground", "shot NAME", "#"}) {
+                              "tilt X Y Z", "background", "foreground", "shot NAME", "treat icepop|icecream|slushy", "#"}) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     }
 }

@@ -110,6 +110,15 @@ TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {
     EXPECT_EQ(folderContents(), std::set<std::string>{"test.road"});
 }
 
+// The treat is served over the home screen; the eating screen's back button leads home again,
+// where play can be tapped.
+TEST_F(RunnerTest, ATreatStepServesTheEatingScreenOverTheRunningGame) {
+    EXPECT_EQ(run("wait 3\ntreat icecream\nwait 2.5\ntap-image btn_back.png\nwait 0.2\ntap-image play.png\n"),
+              kRunnerPlayed)
+        << errors.str();
+    EXPECT_TRUE(errors.str().empty()) << errors.str();
+}
+
 TEST_F(RunnerTest, RefusesARoadItCannotReadAndAResourceRootThatIsNoFolder) {
     RunnerOptions options;
     options.resourceRoot = ICETREATS_RESOURCE_DIR;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+
+#include "Scene/BaseScene.h"
+
+namespace engine {
+class ImageButton;
+class Sprite;
+}  // namespace engine
+
+class ComponentDrink;
+class ComponentEat;
+class IcePopBgLayer;
+
+// The last screen of every treat: the finished treat on the chosen wallpaper, bitten away (ice
+// pop, ice-cream sandwich) or drunk through the straw (slushy). A hint slides across the top;
+// when the treat is gone an eat-again button spins in and pulses, and brings the whole treat
+// back. Back returns to the decoration step below; next and home, after a question, leave for
+// the chooser or the home screen.
+//
+// A decoration step stores the treat and its choices in AppManager, makes the scene with
+// createScene<EatScene>(false), calls setupWithFoodType on its layer and pushes it with a 0.5 s
+// fade.
+class EatScene : public BaseScene {
+public:
+    // The treat on show. 0 (no name) until setupWithFoodType stores one.
+    enum class FoodType : int {
+        IcePop = 1,    // bitten away, on its stick
+        IceCream = 2,  // bitten away
+        Slushy = 3,    // drunk through the straw, in its cup with lid
+    };
+
+    // The corner buttons (back, share, next, home; save under share), the hidden eat-again
+    // button and the "icepop_bg.jpg" backdrop. No treat yet.
+    bool init() override;
+
+    // Builds the treat from what AppManager holds, with its wallpaper and hint. Call it once,
+    // before the scene shows; a second call asserts ("Called too many times") and builds nothing.
+    // A type outside 1..3 is stored and builds nothing.
+    void setupWithFoodType(FoodType type);
+    // Shows "wallpaper" + n + ".png" behind the treat (cross-fading from what shows).
+    void showWallPaper(int wallpaperIndex);
+    // Slides the "eat" hint ("drink" for the slushy) across the top in 2.2 s, busy meanwhile, and
+    // picks the matching eat-again picture. Nothing once the hint has gone.
+    void showGuide(FoodType type);
+    // The treat is finished: the eat-again button spins in over 1.0 s (busy), then pulses for
+    // ever. Starting again while it shows or pulses restarts the spin with a single pulse.
+    void showEatAgainButton();
+
+    // Saving and sharing the picture (the permission answer, the picture without buttons, the
+    // album and the e-mail share) go here.
+
+protected:
+    // Gives the button the handler: it runs when a touch ends on the button, never while busy.
+    void attachHandler(engine::ImageButton* button, void (EatScene::*handler)());
+    void onBack();
+    void onNext();
+    void onHome();
+    void onEatAgain();
+    // Switches off the treat's eater or drinker, asks `question`, and switches it on again
+    // whatever the answer; yes then leaves the whole scene stack for `destination` with a 0.5 s fade.
+    void askBeforeLeaving(const char* question, const std::function<engine::Scene*()>& destination);
+    // Switches the one present eater or drinker on or off.
+    void setComponentsEnabled(bool enabled);
+
+    void setupIcePop();
+    void setupIceCream();
+    void setupSlushy();
+    // A plain node for the treat at that place in the scene, added at that z.
+    engine::Node* addFoodNode(float x, float y, int zOrder);
+
+    IcePopBgLayer* _background = nullptr;
+    // 0 until setupWithFoodType.
+    FoodType _foodType{};
+    engine::ImageButton* _eatAgainButton = nullptr;
+    ComponentEat* _icePopEater = nullptr;
+    ComponentEat* _iceCreamEater = nullptr;
+    ComponentDrink* _drinker = nullptr;
+    // Placed under the share button; what it does comes with picture saving.
+    engine::ImageButton* _saveButton = nullptr;
+    // The sliding hint; null once it has slid past and gone.
+    engine::Sprite* _hint = nullptr;
+};
