@@ -93,7 +93,7 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             break;
         }
         case Kind::Treat: {
-            const std::string problem = TreatServer::serve(*TreatServer::foodTypeFor(step.name));
+            std::string problem = TreatServer::serve(*TreatServer::foodTypeFor(step.name));
             if (!problem.empty()) return problem;
             _glue.frame();
             break;
