@@ -97,25 +97,25 @@ Colour Palette::hashColour(const std::string& name) {
     }
 }
 
-bool Palette::resolve(const std::string& spec, const std::string& name, Colour& colour, std::string& error) {
-    if (spec == "hash") {
+bool Palette::resolve(const std::string& colourWord, const std::string& name, Colour& colour, std::string& error) {
+    if (colourWord == "hash") {
         colour = hashColour(name);
         return true;
     }
-    if (spec == "magenta") {
+    if (colourWord == "magenta") {
         colour = buttonMagenta();
         return true;
     }
-    if (spec == "white") {
+    if (colourWord == "white") {
         colour = {255, 255, 255};
         return true;
     }
-    if (spec == "regions") {
+    if (colourWord == "regions") {
         colour = region(4);
         return true;
     }
-    if (spec.rfind("flavour:", 0) == 0) {
-        std::string rest = spec.substr(8);
+    if (colourWord.rfind("flavour:", 0) == 0) {
+        std::string rest = colourWord.substr(8);
         Shade shade = Shade::Base;
         std::size_t colon = rest.find(':');
         if (colon != std::string::npos) {
@@ -130,13 +130,13 @@ bool Palette::resolve(const std::string& spec, const std::string& name, Colour& 
         }
         int f = std::atoi(rest.c_str());
         if (f < 1 || f > kFlavourCount) {
-            error = "flavour out of 1..20 in \"" + spec + "\"";
+            error = "flavour out of 1..20 in \"" + colourWord + "\"";
             return false;
         }
         colour = flavour(f, shade);
         return true;
     }
-    error = "unknown colour \"" + spec + "\"";
+    error = "unknown colour \"" + colourWord + "\"";
     return false;
 }
 

@@ -35,7 +35,7 @@ public:
 
     // Reads a manifest colour ("hash", "flavour:7", "flavour:7:light", "magenta", "white",
     // "regions"); false for anything else. "regions" gives the colour of the top band.
-    bool resolve(const std::string& spec, const std::string& name, Colour& colour, std::string& error);
+    bool resolve(const std::string& colourWord, const std::string& name, Colour& colour, std::string& error);
 
 private:
     bool isClear(const Colour& candidate) const;
