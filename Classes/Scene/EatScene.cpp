@@ -10,11 +10,11 @@
 #include "Model/ComponentEat.h"
 #include "Scene/ChooseScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -58,21 +58,11 @@ constexpr float kHintRestSeconds = 1.2f;
 constexpr float kSpinInSeconds = 1.0f;
 constexpr float kSpinOutSeconds = 0.5f;
 constexpr float kSpinDegrees = 180.0f;
-constexpr float kPulseSeconds = 1.5f;
-constexpr float kPulseScale = 1.2f;
 constexpr float kLeaveFadeSeconds = 0.5f;
 
 constexpr const char* kLeaveQuestion = "Do you want to\n leave this page\n now?";
 constexpr const char* kHomeQuestion = "Do you want to\n go home?";
 
-// A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (!sprite) return nullptr;
-    sprite->setPosition(position);
-    parent->addChild(sprite, zOrder);
-    return sprite;
-}
 
 }  // namespace
 
@@ -199,10 +189,10 @@ void EatScene::setupSlushy() {
     engine::Node* food = addFoodNode(getContentSize().width / 2, _designOffsetY + kSlushyY, kSlushyZOrder);
 
     // Each of cup and lid has a back behind the drink and a front over it.
-    addSprite(food, "cup_down" + cup + "_1.png", {0, 0}, kCupFrontZ);
-    addSprite(food, "cup_down" + cup + ".png", {0, 0}, kCupBackZ);
-    addSprite(food, "cup_on" + lid + "_1.png", {0, kLidY}, kCupFrontZ);
-    addSprite(food, "cup_on" + lid + ".png", {0, kLidY}, kCupBackZ);
+    SceneParts::addSprite(food, "cup_down" + cup + "_1.png", {0, 0}, kCupFrontZ);
+    SceneParts::addSprite(food, "cup_down" + cup + ".png", {0, 0}, kCupBackZ);
+    SceneParts::addSprite(food, "cup_on" + lid + "_1.png", {0, kLidY}, kCupFrontZ);
+    SceneParts::addSprite(food, "cup_on" + lid + ".png", {0, kLidY}, kCupBackZ);
 
     // The stickers, captured without the cup, lie over all of it.
     if (engine::Sprite* stickers = app->getSlushyDecorationSprite()) {
@@ -217,10 +207,11 @@ void EatScene::setupSlushy() {
                                        [this] { showEatAgainButton(); });
     }
 
-    addSprite(this, "table_slushy.png", {_designOffsetX + kTableDesignX, _designOffsetY + kTableDesignY},
-              kTableZOrder);
+    SceneParts::addSprite(this, "table_slushy.png",
+                          {_designOffsetX + kTableDesignX, _designOffsetY + kTableDesignY}, kTableZOrder);
     // Behind the drink and the front of the cup, above the backs that came first.
-    addSprite(food, "straw" + std::to_string(app->getSlushyStrawIndex()) + ".png", {kStrawX, kStrawY}, kStrawZ);
+    SceneParts::addSprite(food, "straw" + std::to_string(app->getSlushyStrawIndex()) + ".png", {kStrawX, kStrawY},
+                          kStrawZ);
 }
 
 void EatScene::showWallPaper(int wallpaperIndex) {
@@ -269,10 +260,7 @@ void EatScene::showEatAgainButton() {
                              engine::Easing::exponentialOut()),
         engine::CallStep::create([this] {
             _isBusy = false;
-            _eatAgainButton->runAction(engine::RepeatForever::create(engine::Sequence::create({
-                engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-                engine::ScaleTo::create(kPulseSeconds, 1.0f),
-            })));
+            _eatAgainButton->runAction(SceneParts::createButtonPulse());
         }),
     }));
 }

@@ -4,6 +4,7 @@
 #include "App/ProcessExit.h"
 #include "Layer/DialogLayer.h"
 #include "Scene/ChooseScene.h"
+#include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -38,8 +39,6 @@ constexpr float kPlayButtonY = 240.0f;
 constexpr float kPlayWaitSeconds = 0.1f;
 constexpr float kPlayGrowSeconds = 1.2f;
 constexpr float kPlayStartRotation = -180.0f;
-constexpr float kPulseSeconds = 1.5f;
-constexpr float kPulseScale = 1.2f;
 constexpr float kSunTurnSeconds = 0.3f;
 constexpr float kSunTurnDegrees = 2.0f;
 constexpr float kBlinkFrameSeconds = 0.3f;
@@ -48,14 +47,6 @@ constexpr float kChooserFadeSeconds = 0.1f;
 
 constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
 
-// A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
-engine::Sprite* addSprite(engine::Node* parent, const char* file, const engine::Vec2& position, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (!sprite) return nullptr;
-    sprite->setPosition(position);
-    parent->addChild(sprite, zOrder);
-    return sprite;
-}
 
 }  // namespace
 
@@ -74,10 +65,10 @@ bool HomeScene::init() {
     const engine::Size screen = getContentSize();
     const float midX = screen.width / 2;
 
-    addSprite(this, "home_bg.jpg", {midX, screen.height / 2}, kBackdropZOrder);
-    addSprite(this, "items.png", {ox + 320, oy + 504}, kPropZOrder);
-    addSprite(this, "sun1.png", {ox + 26, oy + 932}, kSceneryZOrder);
-    if (engine::Sprite* rays = addSprite(this, "sun2.png", {ox + 26, oy + 932}, kSceneryZOrder)) {
+    SceneParts::addSprite(this, "home_bg.jpg", {midX, screen.height / 2}, kBackdropZOrder);
+    SceneParts::addSprite(this, "items.png", {ox + 320, oy + 504}, kPropZOrder);
+    SceneParts::addSprite(this, "sun1.png", {ox + 26, oy + 932}, kSceneryZOrder);
+    if (engine::Sprite* rays = SceneParts::addSprite(this, "sun2.png", {ox + 26, oy + 932}, kSceneryZOrder)) {
         rays->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSunTurnSeconds, kSunTurnDegrees)));
     }
 
@@ -103,11 +94,11 @@ bool HomeScene::init() {
         engine::CallStep::create([this] { onLogoLanded(); }),
     }));
 
-    addSprite(this, "home_sandwich1.png", {ox + 458, oy + 224}, kPropZOrder);
-    addSprite(this, "home_sandwich.png", {ox + 536, oy + 237}, kPropZOrder);
+    SceneParts::addSprite(this, "home_sandwich1.png", {ox + 458, oy + 224}, kPropZOrder);
+    SceneParts::addSprite(this, "home_sandwich.png", {ox + 536, oy + 237}, kPropZOrder);
     addBlinkingTree("home_tree1.png", "home_tree1_1.png", {ox + 42, oy + 580});
     addBlinkingTree("home_tree2.png", "home_tree2_1.png", {ox + 581, oy + 805});
-    addSprite(this, "home_shadow.png", {midX, oy + 295}, kSceneryZOrder);
+    SceneParts::addSprite(this, "home_shadow.png", {midX, oy + 295}, kSceneryZOrder);
 
     AppManager::getInstance()->playBgm("1_music_start.mp3");
     // The banner flag and the call step asking for a cross-promotion ad go here.
@@ -120,7 +111,7 @@ void HomeScene::onEntryTransitionFinished() {
 }
 
 void HomeScene::addBlinkingTree(const char* still, const char* blink, const engine::Vec2& position) {
-    engine::Sprite* tree = addSprite(this, still, position, kSceneryZOrder);
+    engine::Sprite* tree = SceneParts::addSprite(this, still, position, kSceneryZOrder);
     engine::FrameAnimation* blinkFrames = engine::FrameAnimation::createWithFiles({still, blink}, kBlinkFrameSeconds);
     if (!tree || !blinkFrames) return;
     tree->runAction(engine::RepeatForever::create(engine::Sequence::create({
@@ -142,10 +133,7 @@ void HomeScene::onLogoLanded() {
                              engine::Easing::exponentialOut()),
         engine::CallStep::create([this] {
             _isBusy = false;
-            _playButton->runAction(engine::RepeatForever::create(engine::Sequence::create({
-                engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-                engine::ScaleTo::create(kPulseSeconds, 1.0f),
-            })));
+            _playButton->runAction(SceneParts::createButtonPulse());
         }),
     }));
 }

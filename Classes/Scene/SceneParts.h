@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class Action;
+class Node;
+class Sprite;
+}  // namespace engine
+
+// Small pieces that the scenes build themselves from.
+class SceneParts {
+public:
+    // A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
+    static engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
+                                     int zOrder);
+    // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
+    // shrinks back to 1.0 in 1.5 s, again and again.
+    static engine::Action* createButtonPulse();
+};
