@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/RenderTexture.h"
-#include "engine/scene/SceneManager.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
@@ -39,22 +35,6 @@ protected:
         return eat;
     }
 
-    // The side x side points around the owner as the screen shows them, at full size.
-    RefPtr<engine::Image> captureAroundOwner(int side) const {
-        engine::SceneManager* manager = engine::SceneManager::getInstance();
-        RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - Vec2(side / 2.0f, side / 2.0f),
-                                    engine::Rect(Vec2::ZERO, manager->getWindowSize()),
-                                    engine::Rect(Vec2::ZERO, manager->getWindowSizeInPixels()));
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
-        return testsupport::adopt(texture->newImage());
-    }
-
     Node* owner = nullptr;
     int doneCalls = 0;
 };
@@ -77,7 +57,7 @@ TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
     EXPECT_EQ(audioCalls(), std::vector<std::string>{"effect eat.mp3 #1"});
 
     // The bite shape is a disc 96 points across.
-    auto shot = captureAroundOwner(200);
+    auto shot = captureAround(owner, 200);
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150, 150).a, 0) << "under the finger";
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150 + 40, 150).a, 0) << "inside the bite";
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150 - 60, 150).a, 255) << "beside the bite";
@@ -109,8 +89,8 @@ TEST_F(ComponentEatTest, ResetBringsTheWholeTreatBackAndItCanBeEatenAgain) {
 
     eat->reset();
     EXPECT_NEAR(eat->checkEatFinshed(), 1.0f, 0.01f);
-    EXPECT_EQ(captureAroundOwner(200)->getWidth(), 200);
-    EXPECT_EQ(testsupport::countPixels(*captureAroundOwner(200), [](const Rgba& c) { return c.a == 0; }), 0);
+    EXPECT_EQ(captureAround(owner, 200)->getWidth(), 200);
+    EXPECT_EQ(testsupport::countPixels(*captureAround(owner, 200), [](const Rgba& c) { return c.a == 0; }), 0);
 
     // Finished, reset and finished again: the done callback runs each time.
     owner->removeFromParent();
