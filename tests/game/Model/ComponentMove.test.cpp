@@ -87,6 +87,24 @@ TEST_F(ComponentMoveTest, ADropOnTheTargetStaysAndAnyOtherEndGlidesHomeInHalfASe
     }
 }
 
+TEST_F(ComponentMoveTest, ATargetCallbackMayMoveTheTargetFromInsideItself) {
+    // As the knife's cuts do: each drop narrows the target and hands over the next cut's callback.
+    std::vector<std::string> cuts;
+    const std::string firstCut = "the first cut, named at length so that it lives on the heap";
+    move->setTargetRectCallback(kTarget, [this, &cuts, firstCut] {
+        move->setTargetRectCallback(Rect(0, 0, 10, 10), [&cuts] { cuts.push_back("second"); });
+        cuts.push_back(firstCut);
+    });
+    testsupport::drag(kHome, {420, 480}, 1);
+    EXPECT_EQ(cuts, std::vector<std::string>{firstCut});
+
+    owner->setPosition(kHome);
+    testsupport::drag(kHome, {420, 480}, 1);
+    testsupport::advance(0.6);
+    EXPECT_EQ(cuts.size(), 1u) << "the old target is gone";
+    EXPECT_EQ(reverseCalls, 1);
+}
+
 TEST_F(ComponentMoveTest, TheOwnerFollowsEveryStepOfTheFingerBeforeTheMovingCallbackRuns) {
     std::vector<Vec2> seen;
     move->setMovingCallback([this, &seen] { seen.push_back(owner->getPosition()); });
