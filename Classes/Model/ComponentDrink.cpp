@@ -1,8 +1,8 @@
 #include "Model/ComponentDrink.h"
 
-#include "App/AppManager.h"
 #include <cmath>
 
+#include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
