@@ -24,9 +24,11 @@ public:
     void addClippedNode(engine::Node* node, int tag, int zOrder);
     // The clipped child with that tag; null before the first setStencil or when there is none.
     engine::Node* getClippedNode(int tag) const;
-    // Gives every clipped child exactly this rotation; the stencil keeps its own.
+    // Gives every clipped child exactly this rotation; the stencil keeps its own. Nothing before
+    // the first setStencil.
     void setClippedNodeRotation(float degrees);
-    // Turns the clipping node itself, stencil and children together.
+    // Turns the clipping node itself, stencil and children together. Nothing before the first
+    // setStencil.
     void setClippingNodeRotation(float degrees);
     // Takes a node out of its parent; null does nothing.
     void removeClippedNode(engine::Node* node);

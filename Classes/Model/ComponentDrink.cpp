@@ -1,8 +1,8 @@
 #include "Model/ComponentDrink.h"
 
-#include "App/AppManager.h"
 #include <cmath>
 
+#include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
@@ -19,6 +19,7 @@ constexpr float kStrawStripHeight = 130.0f;
 constexpr float kEmptyMarginPoints = 3.0f;
 constexpr float kMaskOffsetY = 42.0f;
 constexpr float kMaskAlphaThreshold = 0.1f;
+// Above the back of the cup and the straw, below the cup's front.
 constexpr int kClippingZ = 2;
 const char* const kSlurpSound = "drink.mp3";
 const char* const kTickKey = "drinkTimer";

@@ -38,7 +38,7 @@ public:
     // height; when that empties the cup and a done callback is set, drinking stops and it runs.
     void drink();
 
-    // True while a finger holds the straw.
+    // True from a touch on the straw until the finger lifts or the done callback runs. False at first.
     bool isDrinking() const { return _isDrinking; }
 
 private:

@@ -53,7 +53,9 @@ void ComponentMove::onTouchEnded(engine::Touch*, engine::Event*) {
     engine::Node* owner = getOwner();
     if (!owner) return;
     if (_targetRect.containsPoint(owner->getPosition())) {
-        if (_targetCallback) _targetCallback();
+        // Run from a copy: the callback may hand this component its next target and callback.
+        const Callback targetCallback = _targetCallback;
+        if (targetCallback) targetCallback();
         return;
     }
     glideBack();

@@ -9,6 +9,7 @@
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Model/ComponentFixture.h"
+#include "support/FrameClock.h"
 
 namespace {
 
@@ -52,6 +53,28 @@ TEST_F(ComponentAccelerationTest, SamplesReachTheCallbackOnlyBetweenBeginAndStop
     Device::setAccelerometerEnabled(true);
     PlatformInput::accelerate(0.9, 0, -1, 0.4);
     EXPECT_EQ(xs, (std::vector<double>{0.3, 0.6})) << "the listener went with the stop";
+}
+
+TEST_F(ComponentAccelerationTest, SamplesWaitWhileTheOwnersScreenIsCoveredAndGoWithTheOwner) {
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    const std::size_t listeners = listenerCount();
+    std::vector<double> xs;
+    tilt->beginAcceleration(recordInto(xs));
+
+    manager->pushScene(engine::Scene::create());
+    testsupport::step();
+    PlatformInput::accelerate(0.2, 0, -1, 0);
+    manager->popScene();
+    testsupport::step();
+    PlatformInput::accelerate(0.3, 0, -1, 0.1);
+    EXPECT_EQ(xs, std::vector<double>{0.3}) << "nothing while covered";
+
+    // The pouring screen's handler must not hear a tilt once its cup has gone.
+    tilt->getOwner()->removeFromParent();
+    testsupport::step();
+    EXPECT_EQ(listenerCount(), listeners);
+    PlatformInput::accelerate(0.4, 0, -1, 0.2);
+    EXPECT_EQ(xs, std::vector<double>{0.3});
 }
 
 TEST_F(ComponentAccelerationTest, BeginWithoutAnOwnerOrACallbackLeavesTheAccelerometerAlone) {

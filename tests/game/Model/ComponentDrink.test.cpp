@@ -49,6 +49,32 @@ protected:
     int doneCalls = 0;
 };
 
+TEST_F(ComponentDrinkTest, TheDrinkShowsOnlyInsideTheCupsMaskRaisedBy42Points) {
+    Node* cup = addOwner(kCupAt);
+    auto* drink = ComponentBase::create<ComponentDrink>();
+    cup->addComponent(drink);
+    // Larger than the 260 x 300 mask every way, so the mask alone decides what shows.
+    drink->setupWithDrinkSprite(testsupport::solidSprite(400, 400), engine::Sprite::create("slushy_cup_mask.png"),
+                                nullptr);
+    ASSERT_EQ(cup->getChildrenCount(), 1u);
+    EXPECT_EQ(cup->getChildren().front()->getLocalZOrder(), 2) << "between the backs and the fronts of the cup";
+
+    struct Row {
+        Vec2 point;  // from the cup's origin
+        bool shows;
+    };
+    const std::vector<Row> rows = {
+        {{0, 182}, true},  {{0, 197}, false}, {{0, -98}, true},
+        {{0, -118}, false}, {{120, 42}, true}, {{-140, 42}, false},
+    };
+    auto shot = captureAround(cup, 400);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "at " << row.point.x << ", " << row.point.y);
+        const int alpha = testsupport::pixelAtFromBottom(*shot, int(row.point.x) + 200, int(row.point.y) + 200).a;
+        EXPECT_EQ(alpha, row.shows ? 255 : 0);
+    }
+}
+
 TEST_F(ComponentDrinkTest, HoldingTheStrawDrinksAPointATickFromTheTwelfthTickOnAndLiftingStopsTheSlurp) {
     struct Row {
         int ticks;

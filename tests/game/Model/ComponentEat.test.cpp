@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/RenderTexture.h"
-#include "engine/scene/SceneManager.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
@@ -39,36 +35,35 @@ protected:
         return eat;
     }
 
-    // The side x side points around the owner as the screen shows them, at full size.
-    RefPtr<engine::Image> captureAroundOwner(int side) const {
-        engine::SceneManager* manager = engine::SceneManager::getInstance();
-        RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - Vec2(side / 2.0f, side / 2.0f),
-                                    engine::Rect(Vec2::ZERO, manager->getWindowSize()),
-                                    engine::Rect(Vec2::ZERO, manager->getWindowSizeInPixels()));
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
-        return testsupport::adopt(texture->newImage());
-    }
-
     Node* owner = nullptr;
     int doneCalls = 0;
 };
+
+// A treat whose left half is see-through.
+engine::Sprite* halfSeeThroughSprite() {
+    auto image = testsupport::makeImage(200, 200, [](int x, int) { return x < 100 ? Rgba(0, 0, 0, 0) : Rgba(255, 0, 0, 255); });
+    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
+}
 
 TEST_F(ComponentEatTest, AWholeTreatMeasuresTheShareOfItsPictureThatIsNotTransparent) {
     ComponentEat* eat = serve(testsupport::solidSprite(200, 200));
     EXPECT_NEAR(eat->checkEatFinshed(), 1.0f, 0.01f);
     EXPECT_TRUE(log.contains("1.000000"));
 
-    // A treat whose left half is see-through.
-    auto halfImage = testsupport::makeImage(200, 200, [](int x, int) { return x < 100 ? Rgba(0, 0, 0, 0) : Rgba(255, 0, 0, 255); });
     owner->removeFromParent();
-    eat = serve(engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(halfImage.get())));
+    eat = serve(halfSeeThroughSprite());
     EXPECT_NEAR(eat->checkEatFinshed(), 0.5f, 0.05f);
+}
+
+TEST_F(ComponentEatTest, ABiteOnASeeThroughPartOfTheTreatStillCrunchesThrowsCrumbsAndMeasures) {
+    // The hit box is the picture's whole box: a pop's see-through corners bite like the rest.
+    serve(halfSeeThroughSprite());
+    engine::LogSink::clear();
+    tap(kOwnerAt + Vec2(-60, 0));
+    EXPECT_EQ(audioCalls(), std::vector<std::string>{"effect eat.mp3 #1"});
+    EXPECT_EQ(owner->getChildrenCount(), 2u) << "the treat and the crumbs";
+    EXPECT_TRUE(log.contains("0.500000")) << "measured after the bite, which cut nothing";
+    EXPECT_EQ(doneCalls, 0);
 }
 
 TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
@@ -77,7 +72,7 @@ TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
     EXPECT_EQ(audioCalls(), std::vector<std::string>{"effect eat.mp3 #1"});
 
     // The bite shape is a disc 96 points across.
-    auto shot = captureAroundOwner(200);
+    auto shot = captureAround(owner, 200);
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150, 150).a, 0) << "under the finger";
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150 + 40, 150).a, 0) << "inside the bite";
     EXPECT_EQ(testsupport::pixelAtFromBottom(*shot, 150 - 60, 150).a, 255) << "beside the bite";
@@ -88,7 +83,7 @@ TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
     EXPECT_TRUE(eat->isEnabled());
 }
 
-TEST_F(ComponentEatTest, ABiteBiggerThanTheTreatFinishesItOnceAndLaterTouchesDoNothing) {
+TEST_F(ComponentEatTest, ABiteBiggerThanTheTreatFinishesItOnceAndLaterTouchesDoNothingUntilSwitchedOnAgain) {
     ComponentEat* eat = serve(testsupport::solidSprite(60, 60));
     tap(kOwnerAt);
     EXPECT_EQ(doneCalls, 1);
@@ -99,6 +94,12 @@ TEST_F(ComponentEatTest, ABiteBiggerThanTheTreatFinishesItOnceAndLaterTouchesDoN
     tap(kOwnerAt + Vec2(20, 0));
     EXPECT_EQ(doneCalls, 1);
     EXPECT_EQ(audioCalls(), std::vector<std::string>{"effect eat.mp3 #1"});
+
+    // A scene that switches it on again (a dialog answered no): the empty treat is finished anew.
+    eat->setEnabled(true);
+    tap(kOwnerAt);
+    EXPECT_EQ(doneCalls, 2);
+    EXPECT_FALSE(eat->isEnabled());
 }
 
 TEST_F(ComponentEatTest, ResetBringsTheWholeTreatBackAndItCanBeEatenAgain) {
@@ -106,11 +107,14 @@ TEST_F(ComponentEatTest, ResetBringsTheWholeTreatBackAndItCanBeEatenAgain) {
     tap(kOwnerAt + Vec2(-60, 0));
     tap(kOwnerAt + Vec2(60, 0));
     ASSERT_LT(eat->checkEatFinshed(), 0.8f);
+    const std::size_t withCrumbs = owner->getChildrenCount();
+    ASSERT_EQ(withCrumbs, 3u) << "the treat and two bursts of crumbs";
 
     eat->reset();
+    EXPECT_EQ(owner->getChildrenCount(), withCrumbs) << "crumbs already flying end by themselves";
     EXPECT_NEAR(eat->checkEatFinshed(), 1.0f, 0.01f);
-    EXPECT_EQ(captureAroundOwner(200)->getWidth(), 200);
-    EXPECT_EQ(testsupport::countPixels(*captureAroundOwner(200), [](const Rgba& c) { return c.a == 0; }), 0);
+    EXPECT_EQ(captureAround(owner, 200)->getWidth(), 200);
+    EXPECT_EQ(testsupport::countPixels(*captureAround(owner, 200), [](const Rgba& c) { return c.a == 0; }), 0);
 
     // Finished, reset and finished again: the done callback runs each time.
     owner->removeFromParent();

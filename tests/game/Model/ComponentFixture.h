@@ -1,13 +1,13 @@
 #pragma once
 
-#include "App/AppManager.h"
-#include "App/SearchPaths.h"
-#include "engine/files/FileUtils.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineFixture.h"
+#include "game/GameSceneFixture.h"
 #include "support/Pixels.h"
 
 namespace testsupport {
@@ -18,22 +18,14 @@ inline engine::Sprite* solidSprite(int width, int height, engine::Rgba color = e
     return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
 }
 
-// The base of the component tests: a fresh engine with a running 640 x 960 scene and the game's
-// own search paths over the generated resources, so components find their bite, crumbs and sounds,
-// and a fresh AppManager, so no loop is remembered from an earlier case.
-class ComponentFixture : public EngineFixture {
+// The base of the component tests: the game's own set-up (a fresh AppManager, so no loop is
+// remembered from an earlier case, and the generated resources, so components find their bite,
+// crumbs and sounds) with a 640 x 960 scene already running.
+class ComponentFixture : public GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        AppManager::resetInstance();
-        engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
-        setupSearchPaths();
+        GameSceneFixture::SetUp();
         scene = runScene();
-    }
-    void TearDown() override {
-        // Components that go with the scene may still stop their sounds.
-        EngineFixture::TearDown();
-        AppManager::resetInstance();
     }
 
     // A plain node in the scene at `position` with that content size, for a component to sit on.
@@ -43,6 +35,22 @@ protected:
         owner->setContentSize(contentSize);
         scene->addChild(owner);
         return owner;
+    }
+
+    // The side x side points around the owner as the screen shows them, at full size.
+    static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int side) {
+        engine::SceneManager* manager = engine::SceneManager::getInstance();
+        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
+            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
+        texture->setKeepProjection(true);
+        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(side / 2.0f, side / 2.0f),
+                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
+                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
+        texture->begin();
+        owner->visit();
+        texture->end();
+        manager->getRenderer()->render();
+        return adopt(texture->newImage());
     }
 
     engine::Scene* scene = nullptr;

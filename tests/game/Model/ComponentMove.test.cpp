@@ -16,6 +16,7 @@ using engine::PlatformInput;
 using engine::Rect;
 using engine::Vec2;
 using testsupport::advance;
+using Callback = ComponentMove::Callback;
 
 const Vec2 kHome(320, 480);
 const Rect kTarget(400, 460, 40, 40);
@@ -42,6 +43,8 @@ struct Drop {
     Vec2 to;
     bool cancelled;
     bool withTarget;
+    // Without them (the knife sets no reverse callback) a drop works the same.
+    bool withCallbacks;
     // Where the owner rests once everything is over, and which callbacks ran.
     Vec2 restsAt;
     int targetCalls;
@@ -50,15 +53,19 @@ struct Drop {
 
 TEST_F(ComponentMoveTest, ADropOnTheTargetStaysAndAnyOtherEndGlidesHomeInHalfASecond) {
     const std::vector<Drop> drops = {
-        {"dropped on the target", {420, 480}, false, true, {420, 480}, 1, 0},
-        {"dropped beside the target", {200, 480}, false, true, kHome, 0, 1},
-        {"cancelled on the target", {420, 480}, true, true, kHome, 0, 1},
-        {"dropped with no target set", {420, 480}, false, false, kHome, 0, 1},
+        {"dropped on the target", {420, 480}, false, true, true, {420, 480}, 1, 0},
+        {"dropped beside the target", {200, 480}, false, true, true, kHome, 0, 1},
+        {"cancelled on the target", {420, 480}, true, true, true, kHome, 0, 1},
+        {"dropped with no target set", {420, 480}, false, false, true, kHome, 0, 1},
+        {"dropped on the target, no callbacks", {420, 480}, false, true, false, {420, 480}, 0, 0},
+        {"dropped beside the target, no callbacks", {200, 480}, false, true, false, kHome, 0, 0},
     };
     for (const Drop& drop : drops) {
         SCOPED_TRACE(drop.name);
         owner->setPosition(kHome);
-        move->setTargetRectCallback(drop.withTarget ? kTarget : Rect(), [this] { ++targetCalls; });
+        move->setTargetRectCallback(drop.withTarget ? kTarget : Rect(),
+                                    drop.withCallbacks ? Callback([this] { ++targetCalls; }) : nullptr);
+        move->setReverseCallback(drop.withCallbacks ? Callback([this] { ++reverseCalls; }) : nullptr);
         targetCalls = reverseCalls = 0;
 
         PlatformInput::touchBegan(0, kHome);
@@ -87,6 +94,24 @@ TEST_F(ComponentMoveTest, ADropOnTheTargetStaysAndAnyOtherEndGlidesHomeInHalfASe
     }
 }
 
+TEST_F(ComponentMoveTest, ATargetCallbackMayMoveTheTargetFromInsideItself) {
+    // As the knife's cuts do: each drop narrows the target and hands over the next cut's callback.
+    std::vector<std::string> cuts;
+    const std::string firstCut = "the first cut, named at length so that it lives on the heap";
+    move->setTargetRectCallback(kTarget, [this, &cuts, firstCut] {
+        move->setTargetRectCallback(Rect(0, 0, 10, 10), [&cuts] { cuts.push_back("second"); });
+        cuts.push_back(firstCut);
+    });
+    testsupport::drag(kHome, {420, 480}, 1);
+    EXPECT_EQ(cuts, std::vector<std::string>{firstCut});
+
+    owner->setPosition(kHome);
+    testsupport::drag(kHome, {420, 480}, 1);
+    testsupport::advance(0.6);
+    EXPECT_EQ(cuts.size(), 1u) << "the old target is gone";
+    EXPECT_EQ(reverseCalls, 1);
+}
+
 TEST_F(ComponentMoveTest, TheOwnerFollowsEveryStepOfTheFingerBeforeTheMovingCallbackRuns) {
     std::vector<Vec2> seen;
     move->setMovingCallback([this, &seen] { seen.push_back(owner->getPosition()); });
@@ -102,14 +127,25 @@ TEST_F(ComponentMoveTest, OnlyATouchInTheOwnersBoxIsTaken) {
     EXPECT_EQ(owner->getPosition(), kHome + Vec2(50, 50));
 }
 
-TEST_F(ComponentMoveTest, ASecondFingerBesideTheOwnerMovesHomeToWhereTheOwnerStands) {
-    PlatformInput::touchBegan(0, kHome);
-    PlatformInput::touchMoved(0, {200, 480});
-    testsupport::tap({600, 900}, 1);
-    PlatformInput::touchEnded(0, {200, 480});
-    advance(0.6);
-    EXPECT_EQ(owner->getPosition(), Vec2(200, 480));
-    EXPECT_EQ(reverseCalls, 1);
+TEST_F(ComponentMoveTest, ASecondFingerBesideTheOwnerMovesHomeToWhereTheOwnerStandsUnlessSwitchedOff) {
+    struct Row {
+        bool enabledForTheSecondFinger;
+        Vec2 home;
+    };
+    for (const Row& row : {Row{true, {200, 480}}, Row{false, kHome}}) {
+        SCOPED_TRACE(row.enabledForTheSecondFinger ? "on" : "off");
+        owner->setPosition(kHome);
+        reverseCalls = 0;
+        PlatformInput::touchBegan(0, kHome);
+        PlatformInput::touchMoved(0, {200, 480});
+        move->setEnabled(row.enabledForTheSecondFinger);
+        testsupport::tap({600, 900}, 1);
+        PlatformInput::touchEnded(0, {200, 480});
+        advance(0.6);
+        EXPECT_EQ(owner->getPosition(), row.home);
+        EXPECT_EQ(reverseCalls, 1) << "a drag taken while on ends as any drag";
+        move->setEnabled(true);
+    }
 }
 
 TEST_F(ComponentMoveTest, ADragTakenDuringTheGlideBackMakesTheMidGlidePointTheNewHome) {

@@ -26,11 +26,7 @@ protected:
     }
 
     // A finger down at `from` that lifts at `from + travel`.
-    static void press(const Vec2& from, const Vec2& travel) {
-        PlatformInput::touchBegan(0, from);
-        PlatformInput::touchMoved(0, from + travel);
-        PlatformInput::touchEnded(0, from + travel);
-    }
+    static void press(const Vec2& from, const Vec2& travel) { testsupport::drag(from, from + travel, 1); }
 };
 
 TEST_F(ComponentTouchTest, AFingerThatEndsUnderFifteenPointsAwayInBothDirectionsTaps) {
