@@ -539,6 +539,32 @@ TEST_F(EatSceneTest, EatingTheTreatToTheEndShowsTheEatAgainButtonOnce) {
     }
 }
 
+// The eat-again button spins in for a second; until it has, no button of the screen acts, the
+// eat-again button itself included.
+TEST_F(EatSceneTest, WhileTheEatAgainButtonSpinsInNoButtonActs) {
+    serveReady(FoodType::IcePop);
+    finish();
+    testsupport::advance(0.3);
+    ASSERT_GT(eat->_eatAgainButton->getScale(), 0.5f) << "big enough to be hit";
+    engine::AudioPlayer::getInstance()->clearRecords();
+    const size_t sceneChildren = eat->getChildrenCount();
+    for (engine::ImageButton* button :
+         {eat->_eatAgainButton, eat->_topLeftButton, eat->_topRightButton, eat->_topRightButton2}) {
+        testsupport::tap(centreOf(button));
+    }
+    testsupport::step();
+    EXPECT_TRUE(testsupport::audioCalls().empty());
+    EXPECT_EQ(eat->getChildrenCount(), sceneChildren) << "no dialog";
+    EXPECT_EQ(engine::SceneManager::getInstance()->getSceneStack().size(), 3u) << "not popped";
+    EXPECT_LT(eat->_icePopEater->checkEatFinshed(), 1.0f) << "not eaten again";
+
+    testsupport::advance(0.75);
+    ASSERT_FALSE(eat->_isBusy);
+    testsupport::tap(centreOf(eat->_eatAgainButton));
+    EXPECT_EQ(testsupport::audioCalls().size(), 1u);
+    EXPECT_EQ(count("effect start.mp3"), 1);
+}
+
 TEST_F(EatSceneTest, DrinkingTakesHoldingTheStrawUntilTheSlushHasSunkOutOfTheCup) {
     serveReady(FoodType::Slushy);
     // 0.2 s before the first sip, then a point a frame until 297 points below the full cup.
