@@ -111,21 +111,20 @@ void DialogLayer::onAnswer(engine::Widget::TouchEventType type, bool yes) {
     if (type != engine::Widget::TouchEventType::Ended || _answered) return;
     _answered = true;
     AppManager::getInstance()->playEffect("add.mp3");
-    const Callback& callback = yes ? _yesCallback : _noCallback;
     if (!_closeAnimated) {
-        finish(callback);
+        finish(yes);
         return;
     }
     _board->runAction(engine::Sequence::create({
         engine::ScaleTo::create(kCloseSeconds, 0.0f),
-        engine::CallStep::create([this, yes] { finish(yes ? _yesCallback : _noCallback); }),
+        engine::CallStep::create([this, yes] { finish(yes); }),
     }));
 }
 
-void DialogLayer::finish(const Callback& callback) {
+void DialogLayer::finish(bool yes) {
     // The dialog may be the last owner of itself and of the callback; both stay until the end.
     engine::RefPtr<DialogLayer> keepAlive(this);
-    const Callback answer = callback;
+    const Callback answer = yes ? _yesCallback : _noCallback;
     if (answer) answer();
     removeFromParent();
 }

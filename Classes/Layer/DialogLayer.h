@@ -46,8 +46,8 @@ protected:
 private:
     // A touch event on one of the buttons; only the end of a touch answers.
     void onAnswer(engine::Widget::TouchEventType type, bool yes);
-    // Runs the answer's callback, when set, then takes the dialog off its parent.
-    void finish(const Callback& callback);
+    // Runs the callback of that answer, when set, then takes the dialog off its parent.
+    void finish(bool yes);
 
     Callback _yesCallback;
     Callback _noCallback;
@@ -55,5 +55,6 @@ private:
     engine::Sprite* _board = nullptr;
     // Whether the board shrinks before the answer is carried out; set by showWithMessage().
     bool _closeAnimated = false;
+    // Set by the first answer, so that a second tap while the board shrinks cannot run an answer again.
     bool _answered = false;
 };

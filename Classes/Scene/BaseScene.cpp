@@ -21,7 +21,8 @@ BaseScene::~BaseScene() {
         getEventDispatcher()->removeListener(_touchListener);
         _touchListener->release();
     }
-    // Pictures only the closed scene used are let go here.
+    // Lets go of the pictures nothing shows any more, such as those of a scene closed before. This
+    // scene's own children still hold theirs here; those go when a later scene closes.
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -42,6 +42,8 @@ public:
     // The entry transition is over; nothing of its own here, so overrides call it first.
     void onEntryTransitionFinished() override;
 
+    // Where the 640 x 960 design area starts on this screen, read once at set-up; a scene adds it
+    // to every design point it places itself.
     virtual float getDesignOffsetX() const { return _designOffsetX; }
     virtual float getDesignOffsetY() const { return _designOffsetY; }
     // Runs at every sixth second without a touch reaching the scene's listener; empty here.

@@ -2,6 +2,7 @@
 
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -21,10 +22,27 @@ constexpr int kTableZOrder = 5;
 constexpr int kListZOrder = 5;
 constexpr int kSparklesZOrder = 2;
 constexpr float kListHeight = 370.0f;
+constexpr float kListMargin = 30.0f;
 constexpr float kListDesignY = 300.0f;
+constexpr float kTreeDesignY = 682.0f;
 constexpr float kTableDesignY = 248.0f;
+
+constexpr float kTableWaitSeconds = 0.5f;
+constexpr float kTableRiseSeconds = 0.6f;
+constexpr float kTableElasticPeriod = 0.7f;
+constexpr float kListSlideSeconds = 0.3f;
+// The row rests this long once it is in, before it shows how it scrolls.
+constexpr float kDemoWaitSeconds = 0.5f;
 constexpr float kListScrollSeconds = 0.3f;
+// The run back to the left end starts this long after the run to the right end.
+constexpr float kDemoTurnSeconds = 0.5f;
+// From the start of the demo until the treats can be tapped.
+constexpr float kDemoSeconds = 1.2f;
 constexpr float kFlowDelaySeconds = 1.0f;
+
+constexpr float kWiggleDegrees = 10.0f;
+constexpr float kWiggleQuarterSeconds = 0.2f;
+constexpr float kWiggleRestSeconds = 5.0f;
 
 }  // namespace
 
@@ -43,17 +61,14 @@ bool ChooseScene::init() {
     table->setPosition(width / 2, -table->getContentSize().height / 2);
     addChild(table, kTableZOrder);
 
-    if (engine::Sprite* tree = engine::Sprite::create("choose_tree.png")) {
-        tree->setPosition(width / 2, oy + 682);
-        addChild(tree, kTreeZOrder);
-    }
+    SceneParts::addSprite(this, "choose_tree.png", {width / 2, oy + kTreeDesignY}, kTreeZOrder);
 
     _listView = engine::ListView::create();
     if (!_listView) return false;
     _listView->setDirection(engine::ListView::Direction::Horizontal);
     _listView->setContentSize({width, kListHeight});
     _listView->setPosition(0, oy + kListDesignY);
-    _listView->setItemsMargin(30);
+    _listView->setItemsMargin(kListMargin);
     _listView->setBounceEnabled(true);
     addChild(_listView, kListZOrder);
 
@@ -82,9 +97,9 @@ bool ChooseScene::init() {
 
     _isBusy = true;
     table->runAction(engine::Sequence::create({
-        engine::Delay::create(0.5f),
-        engine::Ease::create(engine::MoveTo::create(0.6f, {table->getPositionX(), oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(0.7f)),
+        engine::Delay::create(kTableWaitSeconds),
+        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {table->getPositionX(), oy + kTableDesignY}),
+                             engine::Easing::elasticInOut(kTableElasticPeriod)),
         engine::CallStep::create([this] { slideInList(); }),
     }));
 
@@ -105,8 +120,8 @@ bool ChooseScene::init() {
 void ChooseScene::slideInList() {
     AppManager::getInstance()->playEffect("3_slide.mp3");
     _listView->runAction(engine::Sequence::create({
-        engine::MoveTo::create(0.3f, {0, _listView->getPositionY()}),
-        engine::Delay::create(0.5f),
+        engine::MoveTo::create(kListSlideSeconds, {0, _listView->getPositionY()}),
+        engine::Delay::create(kDemoWaitSeconds),
         engine::CallStep::create([this] { showListScrolling(); }),
     }));
 }
@@ -115,11 +130,11 @@ void ChooseScene::showListScrolling() {
     _listView->setEnabled(false);
     _listView->scrollToRight(kListScrollSeconds, false);
     _listView->runAction(engine::Sequence::create({
-        engine::Delay::create(0.5f),
+        engine::Delay::create(kDemoTurnSeconds),
         engine::CallStep::create([this] { _listView->scrollToLeft(kListScrollSeconds, false); }),
     }));
     runAction(engine::Sequence::create({
-        engine::Delay::create(1.2f),
+        engine::Delay::create(kDemoSeconds),
         engine::CallStep::create([this] {
             _listView->setEnabled(true);
             _isBusy = false;
@@ -155,10 +170,10 @@ void ChooseScene::openFlow(Treat /*treat*/) {
 void ChooseScene::fiveScondsNoAction() {
     for (engine::Widget* item : _listView->getItems()) {
         item->runAction(engine::Sequence::create({
-            engine::RotateBy::create(0.2f, 10.0f),
-            engine::RotateBy::create(0.4f, -20.0f),
-            engine::RotateBy::create(0.2f, 10.0f),
-            engine::Delay::create(5.0f),
+            engine::RotateBy::create(kWiggleQuarterSeconds, kWiggleDegrees),
+            engine::RotateBy::create(2 * kWiggleQuarterSeconds, -2 * kWiggleDegrees),
+            engine::RotateBy::create(kWiggleQuarterSeconds, kWiggleDegrees),
+            engine::Delay::create(kWiggleRestSeconds),
         }));
     }
 }

@@ -63,7 +63,6 @@ constexpr float kLeaveFadeSeconds = 0.5f;
 constexpr const char* kLeaveQuestion = "Do you want to\n leave this page\n now?";
 constexpr const char* kHomeQuestion = "Do you want to\n go home?";
 
-
 }  // namespace
 
 bool EatScene::init() {

@@ -47,7 +47,6 @@ constexpr float kChooserFadeSeconds = 0.1f;
 
 constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
 
-
 }  // namespace
 
 bool HomeScene::init() {

@@ -13,6 +13,8 @@ class Sprite;
 // Small pieces that the scenes build themselves from.
 class SceneParts {
 public:
+    SceneParts() = delete;
+
     // A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
     static engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                      int zOrder);

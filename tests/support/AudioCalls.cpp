@@ -42,4 +42,10 @@ std::vector<std::string> audioCalls() {
     return lines;
 }
 
+int countAudioCalls(const std::string& prefix) {
+    int calls = 0;
+    for (const std::string& line : audioCalls()) calls += line.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
+    return calls;
+}
+
 }  // namespace testsupport

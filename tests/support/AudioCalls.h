@@ -11,4 +11,7 @@ namespace testsupport {
 // "resume music". An effect's pitch, pan or gain other than 1, 0, 1 is added as " pitch 0.5" and so on.
 std::vector<std::string> audioCalls();
 
+// How many of those lines begin with `prefix` ("effect add.mp3", "stop").
+int countAudioCalls(const std::string& prefix);
+
 }  // namespace testsupport

@@ -1,11 +1,17 @@
 #include "support/TouchInput.h"
 
 #include "engine/events/PlatformInput.h"
+#include "engine/scene/Node.h"
 #include "support/FrameClock.h"
 
 namespace testsupport {
 
 using engine::PlatformInput;
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
 
 void tap(const engine::Vec2& point, int id) {
     PlatformInput::touchBegan(id, point);

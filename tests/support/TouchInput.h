@@ -2,7 +2,14 @@
 
 #include "engine/math/Vec2.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testsupport {
+
+// The centre of the node's box in world points: where a tap lands on it.
+engine::Vec2 centreOf(const engine::Node* node);
 
 // A finger down and up at one world point, with no frame in between.
 void tap(const engine::Vec2& point, int id = 0);

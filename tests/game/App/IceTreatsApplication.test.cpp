@@ -78,9 +78,13 @@ TEST_F(IceTreatsApplicationTest, TheResourceSearchPathsReplaceTheEarlierList) {
 
 TEST_F(IceTreatsApplicationTest, TheFirstSceneIsSetUpBeforeTheHookReturnsAndShowsWithoutATransition) {
     launch(configFor({720, 1280}));
-    // The set-up loaded its pictures inside the hook, before any frame ran.
+    // The set-up loaded its pictures and started the title music inside the hook, before any
+    // frame ran.
     EXPECT_EQ(manager->getFrameCount(), 0u);
     EXPECT_NE(engine::TextureCache::getInstance()->find("home_bg.jpg"), nullptr);
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "1_music_start.mp3");
+    EXPECT_EQ(audio->getBackgroundMusicState(), engine::AudioPlayer::State::Playing);
 
     glue->frame();
     engine::Scene* scene = manager->getRunningScene();

@@ -5,25 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "App/AppManager.h"
-#include "App/SearchPaths.h"
-#include "App/ZoVisibleRect.h"
 #include "Scene/BaseScene.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/events/TouchListener.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "game/DialogLookup.h"
+#include "game/GameSceneFixture.h"
 #include "support/AudioCalls.h"
-#include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
 
@@ -31,6 +26,7 @@ namespace {
 
 using engine::PlatformInput;
 using engine::Vec2;
+using testsupport::centreOf;
 using Lines = std::vector<std::string>;
 
 int s_sceneTouches = 0;
@@ -50,22 +46,14 @@ public:
 };
 
 // The dialog opens on a running scene of the game, with the game's pictures and font.
-class DialogLayerTest : public testsupport::EngineFixture {
+class DialogLayerTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
-        setupSearchPaths();
-        AppManager::resetInstance();
+        GameSceneFixture::SetUp();
         s_sceneTouches = 0;
         engine::Scene* scene = BaseScene::createScene<ListeningScene>(false);
         runScene(scene);
         container = static_cast<BaseScene*>(scene->getChildren().front());
-    }
-    void TearDown() override {
-        AppManager::resetInstance();
-        namespaceZo::ZoVisibleRect::reset();
-        EngineFixture::TearDown();
     }
     // Back to a fresh scene, for tables that open a dialog per row.
     void restart() {
@@ -82,31 +70,13 @@ protected:
     }
 
     // The dialog on the container, or null.
-    DialogLayer* dialog() const {
-        for (engine::Node* child : container->getChildren()) {
-            if (auto* found = dynamic_cast<DialogLayer*>(child)) return found;
-        }
-        return nullptr;
-    }
+    DialogLayer* dialog() const { return testsupport::dialogOn(container); }
     engine::ColorLayer* mask() const { return static_cast<engine::ColorLayer*>(dialog()->getChildren().at(0)); }
-    engine::Sprite* board() const { return static_cast<engine::Sprite*>(mask()->getChildren().at(0)); }
-    engine::Label* label() const {
-        for (engine::Node* child : board()->getChildren()) {
-            if (auto* found = dynamic_cast<engine::Label*>(child)) return found;
-        }
-        return nullptr;
-    }
+    engine::Sprite* board() const { return testsupport::boardOf(dialog()); }
+    engine::Label* label() const { return testsupport::messageLabelOf(dialog()); }
     // The board's button showing that picture.
     engine::ImageButton* button(const std::string& picture) const {
-        engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-        for (engine::Node* child : board()->getChildren()) {
-            auto* found = dynamic_cast<engine::ImageButton*>(child);
-            if (found && found->getShownImage()->getTexture() == texture) return found;
-        }
-        return nullptr;
-    }
-    static Vec2 centreOf(const engine::Node* node) {
-        return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+        return testsupport::answerButtonOf(dialog(), picture);
     }
     // A tap on the centre of the board's button, with no frame in between.
     void press(const std::string& picture) { testsupport::tap(centreOf(button(picture))); }
@@ -145,8 +115,7 @@ TEST_F(DialogLayerTest, LaysOutTheMaskTheBoardTheMessageAndTwoButtons) {
 }
 
 TEST_F(DialogLayerTest, TheBoardSitsInTheMiddleOfATallScreen) {
-    engine::SceneManager::getInstance()->setGLView(engine::GLView::createWithFrameSize("phone", {720, 1280}));
-    namespaceZo::ZoVisibleRect::setupVisibleRect({720, 1280}, {640, 960});
+    useScreen({720, 1280});
     engine::Node* tall = engine::Layer::create();
     container->addChild(tall);
     DialogLayer::showWithMessage("Do you want to\n go home?", nullptr, nullptr, tall, false);

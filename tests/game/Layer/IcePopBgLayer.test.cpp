@@ -107,6 +107,35 @@ TEST_F(IcePopBgLayerTest, TheDefaultSceneIsLaidOutByTheDesignAreaAndTheScreensTo
     }
 }
 
+// A round of 2.4 s: for 1.7 s a flash shrinks to 0.7 while it turns 45 degrees in the first 0.7 s
+// and dims to 70 in the first 0.5 s; then in 0.7 s it shrinks to 0.5, turns back and brightens.
+TEST_F(IcePopBgLayerTest, TheFlashesPulseTogetherInRoundsOfTwoPointFourSeconds) {
+    ProbeBgLayer* layer = runLayer();
+    const struct {
+        double seconds;
+        float scale, degrees, opacity;
+    } checkpoints[] = {
+        {0.35, 1.0f - 0.3f * 0.35f / 1.7f, 45 * 0.35f / 0.7f, 255 - 185 * 0.35f / 0.5f},
+        {1.2, 1.0f - 0.3f * 1.2f / 1.7f, 45, 70},
+        {2.05, 0.6f, 22.5f, 162.5f},
+        {2.6, 0.5f + 0.2f * 0.2f / 1.7f, 45 * 0.2f / 0.7f, 255 - 185 * 0.2f / 0.5f},
+        {4.0, 0.5f + 0.2f * 1.6f / 1.7f, 45, 70},
+    };
+    double now = 0.0;
+    for (const auto& at : checkpoints) {
+        SCOPED_TRACE(testing::Message() << at.seconds << " s");
+        testsupport::advance(at.seconds - now);
+        now = at.seconds;
+        // Give or take the frame the pulse waits before it starts.
+        for (int i = 1; i <= 3; ++i) {
+            const Node* flash = layer->getChildren()[i];
+            EXPECT_NEAR(flash->getScale(), at.scale, 0.01f) << "flash " << i;
+            EXPECT_NEAR(flash->getRotation(), at.degrees, 1.5f) << "flash " << i;
+            EXPECT_NEAR(flash->getOpacity(), at.opacity, 8.0f) << "flash " << i;
+        }
+    }
+}
+
 TEST_F(IcePopBgLayerTest, TheCloudCrossesInFifteenSecondsAndStartsAgainFromTheLeft) {
     ProbeBgLayer* layer = runLayer();
     Node* cloud = layer->getChildren()[4];

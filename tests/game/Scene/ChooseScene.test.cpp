@@ -66,11 +66,6 @@ protected:
             if (auto* sparkles = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(sparkles);
         return found;
     }
-    static int count(const std::vector<std::string>& calls, const std::string& call) {
-        int n = 0;
-        for (const std::string& c : calls) n += c.rfind(call, 0) == 0 ? 1 : 0;
-        return n;
-    }
 
     double startSeconds = 0.0;
 };
@@ -163,7 +158,7 @@ TEST_F(ChooseSceneTest, TheEntranceRunsItsTimelineAndIsBusyUntilItEnds) {
         // Each hand-off from one step to the next waits for the next frame: up to four by the end.
         EXPECT_NEAR(now(), moment.seconds, 4.5 / 60);
     }
-    EXPECT_EQ(count(testsupport::audioCalls(), "effect 3_slide.mp3"), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("effect 3_slide.mp3"), 1);
 }
 
 TEST_F(ChooseSceneTest, TheMusicStartsOnlyWhenThePlayerDoesNotComeFromHome) {
@@ -249,7 +244,7 @@ TEST_F(ChooseSceneTest, EachTreatSparklesAndAfterASecondLeavesTheChooserReadyAga
 
         testsupport::tap(kTreatTapPoints[i]);
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
-        EXPECT_EQ(count(testsupport::audioCalls(), "effect select.mp3"), 1);
+        EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 1);
         EXPECT_TRUE(chooser->_isBusy);
         const std::vector<engine::ParticleSystem*> sparkles = sparklesOn(button);
         ASSERT_EQ(sparkles.size(), 1u);
@@ -283,7 +278,7 @@ TEST_F(ChooseSceneTest, ATapBeforeTheDemoOnlyPlaysItsSoundAndOneDuringTheDemoDoe
     engine::AudioPlayer::getInstance()->clearRecords();
     testsupport::tap(kTreatTapPoints[0]);
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
-    EXPECT_EQ(count(testsupport::audioCalls(), "effect select.mp3"), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 1);
     EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(0)).empty());
 
     advanceTo(2.0);  // the demo: buttons off
@@ -303,7 +298,7 @@ TEST_F(ChooseSceneTest, OfTwoQuickTapsOnTwoTreatsOnlyTheFirstActs) {
     testsupport::tap(kTreatTapPoints[0]);
     testsupport::step();
     testsupport::tap(kTreatTapPoints[1]);
-    EXPECT_EQ(count(testsupport::audioCalls(), "effect select.mp3"), 2);
+    EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 2);
     EXPECT_EQ(sparklesOn(chooser->_listView->getItem(0)).size(), 1u);
     EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(1)).empty());
     EXPECT_TRUE(chooser->_isBusy);

@@ -20,11 +20,11 @@
 #include "engine/events/PlatformInput.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
@@ -36,6 +36,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using FoodType = EatScene::FoodType;
+using testsupport::centreOf;
 
 // The eating screen with its fields in view.
 class EatProbe : public EatScene {
@@ -62,17 +63,6 @@ bool shows(const engine::Sprite* sprite, const std::string& file) {
 
 bool buttonShows(const engine::ImageButton* button, const std::string& file) {
     return button && shows(button->getShownImage(), file);
-}
-
-Vec2 centreOf(const Node* node) {
-    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-}
-
-// The calls that start with `prefix`.
-int count(const std::string& prefix) {
-    int n = 0;
-    for (const std::string& call : testsupport::audioCalls()) n += call.rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
 }
 
 // The eating screen pushed over a stand-in for the decoration step, as the decoration steps push
@@ -221,26 +211,13 @@ protected:
         }
     }
 
-    DialogLayer* dialog() const {
-        for (Node* child : eat->getChildren()) {
-            if (auto* found = dynamic_cast<DialogLayer*>(child)) return found;
-        }
-        return nullptr;
-    }
-    Node* board() const { return dialog()->getChildren().at(0)->getChildren().at(0); }
-    std::string question() const {
-        for (Node* child : board()->getChildren()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child)) return label->getString();
-        }
-        return "";
-    }
+    DialogLayer* dialog() const { return testsupport::dialogOn(eat); }
+    std::string question() const { return testsupport::messageLabelOf(dialog())->getString(); }
     // A tap on the dialog's button showing that picture; the dialog may be gone afterwards.
     void answer(const std::string& picture) {
-        Vec2 where(-1, -1);
-        for (Node* child : board()->getChildren()) {
-            if (buttonShows(dynamic_cast<engine::ImageButton*>(child), picture)) where = centreOf(child);
-        }
-        testsupport::tap(where);
+        engine::ImageButton* button = testsupport::answerButtonOf(dialog(), picture);
+        ASSERT_NE(button, nullptr) << picture;
+        testsupport::tap(centreOf(button));
     }
     // Whether the treat's eater or drinker is on.
     bool componentOn() const {
@@ -509,7 +486,7 @@ TEST_F(EatSceneTest, EatingTheTreatToTheEndShowsTheEatAgainButtonOnce) {
         EXPECT_EQ(button->getRotation(), 180.0f);
         EXPECT_TRUE(eat->_isBusy);
         if (type == FoodType::Slushy) {
-            EXPECT_EQ(count("stop"), 1) << "the slurp stops";
+            EXPECT_EQ(testsupport::countAudioCalls("stop"), 1) << "the slurp stops";
         } else {
             EXPECT_FALSE(componentOn()) << "a finished eater switches itself off";
         }
@@ -539,13 +516,39 @@ TEST_F(EatSceneTest, EatingTheTreatToTheEndShowsTheEatAgainButtonOnce) {
     }
 }
 
+// The eat-again button spins in for a second; until it has, no button of the screen acts, the
+// eat-again button itself included.
+TEST_F(EatSceneTest, WhileTheEatAgainButtonSpinsInNoButtonActs) {
+    serveReady(FoodType::IcePop);
+    finish();
+    testsupport::advance(0.3);
+    ASSERT_GT(eat->_eatAgainButton->getScale(), 0.5f) << "big enough to be hit";
+    engine::AudioPlayer::getInstance()->clearRecords();
+    const size_t sceneChildren = eat->getChildrenCount();
+    for (engine::ImageButton* button :
+         {eat->_eatAgainButton, eat->_topLeftButton, eat->_topRightButton, eat->_topRightButton2}) {
+        testsupport::tap(centreOf(button));
+    }
+    testsupport::step();
+    EXPECT_TRUE(testsupport::audioCalls().empty());
+    EXPECT_EQ(eat->getChildrenCount(), sceneChildren) << "no dialog";
+    EXPECT_EQ(engine::SceneManager::getInstance()->getSceneStack().size(), 3u) << "not popped";
+    EXPECT_LT(eat->_icePopEater->checkEatFinshed(), 1.0f) << "not eaten again";
+
+    testsupport::advance(0.75);
+    ASSERT_FALSE(eat->_isBusy);
+    testsupport::tap(centreOf(eat->_eatAgainButton));
+    EXPECT_EQ(testsupport::audioCalls().size(), 1u);
+    EXPECT_EQ(testsupport::countAudioCalls("effect start.mp3"), 1);
+}
+
 TEST_F(EatSceneTest, DrinkingTakesHoldingTheStrawUntilTheSlushHasSunkOutOfTheCup) {
     serveReady(FoodType::Slushy);
     // 0.2 s before the first sip, then a point a frame until 297 points below the full cup.
     const int frames = drinkUp();
     EXPECT_NEAR(frames, 12 + 298, 3);
     EXPECT_LT(treat()->getPositionY(), 3 - 300);
-    EXPECT_EQ(count("loop drink.mp3"), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("loop drink.mp3"), 1);
 }
 
 TEST_F(EatSceneTest, EatAgainBringsTheWholeTreatBackAndTheButtonSpinsAway) {
@@ -560,7 +563,7 @@ TEST_F(EatSceneTest, EatAgainBringsTheWholeTreatBackAndTheButtonSpinsAway) {
 
         testsupport::tap(centreOf(eat->_eatAgainButton));
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
-        EXPECT_EQ(count("effect start.mp3"), 1);
+        EXPECT_EQ(testsupport::countAudioCalls("effect start.mp3"), 1);
         EXPECT_TRUE(eat->_isBusy);
         EXPECT_TRUE(componentOn());
         if (type == FoodType::Slushy) {
@@ -634,7 +637,7 @@ TEST_F(EatSceneTest, BackPopsToTheDecorationStepWithNoTransition) {
     engine::SceneManager* manager = engine::SceneManager::getInstance();
     testsupport::tap(centreOf(eat->_topLeftButton));
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
-    EXPECT_EQ(count("effect previous page.mp3"), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("effect previous page.mp3"), 1);
 
     testsupport::step();
     EXPECT_EQ(manager->getRunningScene(), decoration);
@@ -666,7 +669,7 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
 
             testsupport::tap(centreOf(button));
             EXPECT_EQ(testsupport::audioCalls().size(), 1u);
-            EXPECT_EQ(count("effect add.mp3"), 1);
+            EXPECT_EQ(testsupport::countAudioCalls("effect add.mp3"), 1);
             ASSERT_NE(dialog(), nullptr);
             EXPECT_EQ(question(), row.question);
             EXPECT_FALSE(componentOn()) << "off while the question shows";
@@ -700,7 +703,7 @@ TEST_F(EatSceneTest, NoClosesTheQuestionAndLeavesTheTreatToEat) {
         ASSERT_NE(dialog(), nullptr);
         testsupport::advance(0.5);
         testsupport::tap(food()->getPosition() + Vec2(0, 100));  // on the dialog's board, over the treat
-        EXPECT_EQ(count("effect eat.mp3"), 0) << "no bite through the question";
+        EXPECT_EQ(testsupport::countAudioCalls("effect eat.mp3"), 0) << "no bite through the question";
         EXPECT_FLOAT_EQ(eat->_icePopEater->checkEatFinshed(), 1.0f);
 
         answer("btn_no.png");
@@ -711,7 +714,7 @@ TEST_F(EatSceneTest, NoClosesTheQuestionAndLeavesTheTreatToEat) {
         EXPECT_EQ(engine::SceneManager::getInstance()->getSceneStack().size(), 3u);
     }
     testsupport::tap(food()->getPosition() + Vec2(30, 30));
-    EXPECT_EQ(count("effect eat.mp3"), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("effect eat.mp3"), 1);
 }
 
 TEST_F(EatSceneTest, ASecondSetUpOrAnUnknownTreatBuildsNothingMore) {

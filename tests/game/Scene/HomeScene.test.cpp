@@ -7,26 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "App/AppManager.h"
 #include "App/ProcessExit.h"
-#include "App/SearchPaths.h"
-#include "App/ZoVisibleRect.h"
-#include "Layer/DialogLayer.h"
 #include "Scene/ChooseScene.h"
 #include "engine/actions/Easing.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "game/DialogLookup.h"
 #include "game/GameLaunchFixture.h"
+#include "game/GameSceneFixture.h"
 #include "support/AudioCalls.h"
-#include "support/EngineFixture.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
 
@@ -65,24 +60,9 @@ std::string shownFile(const engine::Sprite* sprite, const std::vector<std::strin
     return "?";
 }
 
-DialogLayer* findDialog(engine::Node* home) {
-    for (engine::Node* child : home->getChildren()) {
-        if (auto* dialog = dynamic_cast<DialogLayer*>(child)) return dialog;
-    }
-    return nullptr;
-}
-
-int countDialogs(engine::Node* home) {
-    int dialogs = 0;
-    for (engine::Node* child : home->getChildren()) dialogs += dynamic_cast<DialogLayer*>(child) != nullptr;
-    return dialogs;
-}
-
-// The centre of the dialog's button showing `picture`, in world points.
+// The centre of the button showing `picture` on the dialog open over the home screen.
 Vec2 dialogButton(engine::Node* home, const std::string& picture) {
-    engine::Node* board = findDialog(home)->getChildren().at(0)->getChildren().at(0);
-    engine::Node* button = findShowing(board, picture);
-    return button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    return testsupport::centreOf(testsupport::answerButtonOf(testsupport::dialogOn(home), picture));
 }
 
 void pressBack() {
@@ -92,21 +72,15 @@ void pressBack() {
 
 // The home screen built and run on its own, with the game's resources and a screen of 640 x 960;
 // the process exit is caught.
-class HomeSceneTest : public testsupport::EngineFixture {
+class HomeSceneTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
-        setupSearchPaths();
-        namespaceZo::ZoVisibleRect::setupVisibleRect(kWindowSize, {640, 960});
-        AppManager::resetInstance();
+        GameSceneFixture::SetUp();
         ProcessExit::setHandler([this](int status) { journal.add("exit " + std::to_string(status)); });
     }
     void TearDown() override {
         ProcessExit::setHandler(nullptr);
-        AppManager::resetInstance();
-        namespaceZo::ZoVisibleRect::reset();
-        EngineFixture::TearDown();
+        GameSceneFixture::TearDown();
     }
 
     // Makes the home screen and runs two frames: the first enters it, the second starts its
@@ -308,32 +282,29 @@ TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {
     // Busy with the drop, yet the back key asks; only its release counts.
     PlatformInput::keyPressed(KeyCode::Back);
     testsupport::step();
-    EXPECT_EQ(countDialogs(home), 0);
+    EXPECT_EQ(testsupport::dialogsOn(home), 0);
     PlatformInput::keyReleased(KeyCode::Back);
-    ASSERT_EQ(countDialogs(home), 1);
-    EXPECT_EQ(findDialog(home)->getLocalZOrder(), 100);
-    engine::Label* question = nullptr;
-    for (engine::Node* child : findDialog(home)->getChildren().at(0)->getChildren().at(0)->getChildren()) {
-        if (auto* label = dynamic_cast<engine::Label*>(child)) question = label;
-    }
+    ASSERT_EQ(testsupport::dialogsOn(home), 1);
+    EXPECT_EQ(testsupport::dialogOn(home)->getLocalZOrder(), 100);
+    engine::Label* question = testsupport::messageLabelOf(testsupport::dialogOn(home));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getString(), "Do you want to\n quit the game?");
 
     pressBack();
     testsupport::step();
     pressBack();
-    EXPECT_EQ(countDialogs(home), 1) << "one question at a time";
+    EXPECT_EQ(testsupport::dialogsOn(home), 1) << "one question at a time";
 
     testsupport::advance(0.5);
     testsupport::tap(dialogButton(home, "btn_no.png"));
     pressBack();
-    EXPECT_EQ(countDialogs(home), 1) << "the answer is still being carried out";
+    EXPECT_EQ(testsupport::dialogsOn(home), 1) << "the answer is still being carried out";
     testsupport::advance(0.35);
-    EXPECT_EQ(countDialogs(home), 0) << "the board shrank away";
+    EXPECT_EQ(testsupport::dialogsOn(home), 0) << "the board shrank away";
     EXPECT_TRUE(journal.entries().empty()) << "no quit";
 
     pressBack();
-    EXPECT_EQ(countDialogs(home), 1);
+    EXPECT_EQ(testsupport::dialogsOn(home), 1);
 }
 
 TEST_F(HomeSceneTest, KeysOtherThanBackDoNothing) {
@@ -343,7 +314,7 @@ TEST_F(HomeSceneTest, KeysOtherThanBackDoNothing) {
         PlatformInput::keyReleased(key);
     }
     testsupport::step();
-    EXPECT_EQ(countDialogs(home), 0);
+    EXPECT_EQ(testsupport::dialogsOn(home), 0);
 }
 
 TEST_F(HomeSceneTest, YesToQuittingEndsTheSceneManagerAndExitsWithStatusZero) {

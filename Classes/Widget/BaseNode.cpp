@@ -1,0 +1,5 @@
+#include "Widget/BaseNode.h"
+
+BaseNode::~BaseNode() = default;
+
+bool BaseNode::init() { return Node::init(); }
