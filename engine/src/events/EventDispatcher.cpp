@@ -143,7 +143,7 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
         // A copy, so the callback may reassign the listener's own handlers.
         auto began = listener->onTouchBegan;
         const bool claimed = began(touch, &event);
-        if (claimed && listener->_registered) listener->claim(touch->getId(), swallowing);
+        if (claimed && listener->_registered) listener->claim(touch->getId());
         if ((claimed && swallowing) || event.isStopped()) break;
     }
 }
@@ -162,14 +162,15 @@ void EventDispatcher::dispatchClaimedTouch(Touch* touch, TouchPhase phase) {
     for (const auto& entry : serviceOrder(EventListener::Type::Touch)) {
         auto* listener = static_cast<TouchListener*>(entry.get());
         if (!isLive(listener) || !listener->hasClaimed(id)) continue;
-        const bool swallowed = listener->swallowsClaimed(id);
         if (phase != TouchPhase::Moved) listener->unclaim(id);
         auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
                         : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                      : listener->onTouchCancelled;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(touch, &event);
-        if (swallowed || event.isStopped()) break;
+        // Swallowing did its work when the touch began: only the listeners it reached then hold a
+        // claim, and each of them hears the rest of its touch even if the order changed since.
+        if (event.isStopped()) break;
     }
     if (phase != TouchPhase::Moved) forgetTouch(id);
 }

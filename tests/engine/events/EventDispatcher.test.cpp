@@ -137,6 +137,22 @@ TEST_F(EventDispatcherTest, SwallowingAndClaimsDecideWhoSeesTheRestOfTheTouch) {
     }
 }
 
+TEST_F(EventDispatcherTest, EveryClaimHearsItsTouchToTheEndWhenTheOrderChangesMidTouch) {
+    // The scene's event layer claims without swallowing; a cup under it claims and swallows, and
+    // is lifted above the layer while the finger is down.
+    Node* eventLayer = child(scene, 100);
+    Node* cup = child(scene, 5);
+    dispatcher->addSceneGraphListener(listener("event layer", true), eventLayer);
+    dispatcher->addSceneGraphListener(listener("cup", true, true), cup);
+
+    PlatformInput::touchBegan(0, {0, 0});
+    cup->setLocalZOrder(200);
+    PlatformInput::touchMoved(0, {5, 0});
+    PlatformInput::touchEnded(0, {5, 0});
+    EXPECT_EQ(journal.entries(), (Lines{"event layer began", "cup began", "cup moved", "event layer moved",
+                                        "cup ended", "event layer ended"}));
+}
+
 TEST_F(EventDispatcherTest, ChangingSwallowingTakesEffectFromTheNextTouch) {
     TouchListener* sticker = listener("sticker", true);
     TouchListener* under = listener("under", true);
