@@ -39,12 +39,12 @@ public:
 // The tag of lines written through engine::log.
 inline constexpr const char* kEngineLogTag = "engine";
 
-// printf-style; one record at debug priority under the engine tag.
+// printf-style; one record at debug priority under the engine tag (empty for a null format).
 void log(const char* fmt, ...) ENGINE_PRINTF_FORMAT(1, 2);
 void logWithPriority(LogPriority priority, const char* tag, const char* fmt, ...) ENGINE_PRINTF_FORMAT(3, 4);
 void vlogWithPriority(LogPriority priority, const char* tag, const char* fmt, va_list args);
 
-// printf-style formatting into a string.
+// printf-style formatting into a string; a null format gives "".
 std::string format(const char* fmt, ...) ENGINE_PRINTF_FORMAT(1, 2);
 std::string vformat(const char* fmt, va_list args);
 
