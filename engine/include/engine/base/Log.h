@@ -26,11 +26,16 @@ struct LogRecord {
 // capture on to read the records back.
 class LogSink {
 public:
+    // Writes one record as it stands (a null tag counts as empty).
     static void write(LogPriority priority, const char* tag, const std::string& text);
 
+    // Whether records are echoed to stderr. On by default.
     static void setEcho(bool echo);
+    // Whether records are kept for records(). Off by default.
     static void setCapture(bool capture);
+    // The records kept since the last clear, in order.
     static const std::vector<LogRecord>& records();
+    // Forgets the kept records.
     static void clear();
     // True when a captured record's text contains `fragment`.
     static bool contains(const std::string& fragment);

@@ -20,6 +20,7 @@ public:
     static void pushBox(const Size& box, const AffineTransform& worldTransform, const Mat4& projection);
     // Back to the previous limit, or to none after the last pop.
     static void pop();
+    // True while any limit is pushed for the current target.
     static bool isActive();
     // The current limit; Rect::ZERO when none is active.
     static Rect current();
