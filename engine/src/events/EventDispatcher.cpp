@@ -86,13 +86,19 @@ void EventDispatcher::rebuildServiceOrder() {
     const Node* scene = SceneManager::getInstance()->getRunningScene();
     _drawOrder.clear();
     int counter = 0;
-    // Drawing order: children with z < 0, the node itself, then the other children.
+    // Drawing order: children with z < 0, the node itself, then the other children; a node that
+    // draws its picture first comes before all of them.
     std::function<void(const Node*)> walk = [&](const Node* node) {
+        auto mark = [&] {
+            if (node->_sceneGraphListenerCount > 0) _drawOrder[node] = counter;
+            ++counter;
+        };
+        const bool ownPictureFirst = node->drawsOwnPictureBeforeChildren();
+        if (ownPictureFirst) mark();
         const auto& children = node->getChildren();
         std::size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i]);
-        if (node->_sceneGraphListenerCount > 0) _drawOrder[node] = counter;
-        ++counter;
+        if (!ownPictureFirst) mark();
         for (; i < children.size(); ++i) walk(children[i]);
     };
     if (scene) walk(scene);

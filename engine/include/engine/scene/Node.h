@@ -266,6 +266,10 @@ protected:
     // rest. Subclasses that wrap drawing (clipping, scissoring) call it between their set-up and
     // tear-down.
     void visitChildrenAndDraw(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
+    // True for nodes whose `visit` draws their own picture before every child, whatever the
+    // child's z (widgets): touches follow the drawing order, so such a node is served after all
+    // its children. False here.
+    virtual bool drawsOwnPictureBeforeChildren() const { return false; }
 
 private:
     friend class ActionManager;
