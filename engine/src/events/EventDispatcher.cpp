@@ -78,8 +78,10 @@ void EventDispatcher::removeAllListeners() {
     while (!_listeners.empty()) unregister(_listeners.back());
 }
 
-bool EventDispatcher::isLive(const EventListener* listener) {
-    return listener->_registered && listener->_enabled && (!listener->_node || listener->_node->isRunning());
+bool EventDispatcher::isLive(const EventListener* listener, std::uint64_t lastStampServed) {
+    // A listener registered after the dispatch began, even one removed and added again, waits.
+    return listener->_registered && listener->_registrationStamp <= lastStampServed && listener->_enabled &&
+           (!listener->_node || listener->_node->isRunning());
 }
 
 void EventDispatcher::rebuildServiceOrder() {
@@ -141,9 +143,10 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
     if (!touch) return;
     RefPtr<Touch> keepTouch(touch);
     Event event(Event::Type::Touch);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Touch)) {
         auto* listener = static_cast<TouchListener*>(entry.get());
-        if (!isLive(listener) || !listener->onTouchBegan) continue;
+        if (!isLive(listener, lastStamp) || !listener->onTouchBegan) continue;
         const bool swallowing = listener->_swallowTouches;
         RefPtr<Node> keepNode(listener->_node);
         // A copy, so the callback may reassign the listener's own handlers.
@@ -165,9 +168,10 @@ void EventDispatcher::dispatchClaimedTouch(Touch* touch, TouchPhase phase) {
     RefPtr<Touch> keepTouch(touch);
     const int id = touch->getId();
     Event event(Event::Type::Touch);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Touch)) {
         auto* listener = static_cast<TouchListener*>(entry.get());
-        if (!isLive(listener) || !listener->hasClaimed(id)) continue;
+        if (!isLive(listener, lastStamp) || !listener->hasClaimed(id)) continue;
         if (phase != TouchPhase::Moved) listener->unclaim(id);
         auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
                         : phase == TouchPhase::Ended ? listener->onTouchEnded
@@ -189,9 +193,10 @@ void EventDispatcher::forgetTouch(int touchId) {
 
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
     Event event(Event::Type::Keyboard);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Keyboard)) {
         auto* listener = static_cast<KeyboardListener*>(entry.get());
-        if (!isLive(listener)) continue;
+        if (!isLive(listener, lastStamp)) continue;
         auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(keyCode, &event);
@@ -201,9 +206,10 @@ void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
     Event event(Event::Type::Acceleration);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Acceleration)) {
         auto* listener = static_cast<AccelerationListener*>(entry.get());
-        if (!isLive(listener)) continue;
+        if (!isLive(listener, lastStamp)) continue;
         auto callback = listener->onAcceleration;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(acceleration, &event);

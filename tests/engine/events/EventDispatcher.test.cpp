@@ -302,6 +302,24 @@ TEST_F(EventDispatcherTest, ListenersAddedDuringADispatchWaitForTheNextTouch) {
     EXPECT_EQ(journal.entries(), (Lines{"adder began", "adder began", "added began", "added ended"}));
 }
 
+TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchWaitsForTheNextTouch) {
+    // A scene that switches its touch handling off and on again from inside a touch.
+    TouchListener* sceneListener = listener("scene", true);
+    RefPtr<TouchListener> keep(sceneListener);
+    TouchListener* toggler = TouchListener::create();
+    toggler->onTouchBegan = [&](Touch*, Event*) {
+        journal.add("toggler began");
+        dispatcher->removeListener(sceneListener);
+        dispatcher->addFixedPriorityListener(sceneListener, 1);
+        return false;
+    };
+    dispatcher->addFixedPriorityListener(toggler, -1);
+    dispatcher->addFixedPriorityListener(sceneListener, 1);
+
+    testsupport::tap({0, 0});
+    EXPECT_EQ(journal.entries(), Lines{"toggler began"});
+}
+
 TEST_F(EventDispatcherTest, EveryLiveKeyboardListenerHearsEveryKey) {
     std::vector<std::string> heard;
     auto keyboard = [&](const std::string& label) {

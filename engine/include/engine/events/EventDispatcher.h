@@ -69,7 +69,8 @@ private:
     std::vector<RefPtr<EventListener>> serviceOrder(EventListener::Type type);
     void rebuildServiceOrder();
     void dispatchClaimedTouch(Touch* touch, TouchPhase phase);
-    static bool isLive(const EventListener* listener);
+    // Registered by the time the dispatch began (stamp), enabled, and its node running.
+    static bool isLive(const EventListener* listener, std::uint64_t lastStampServed);
 
     std::vector<EventListener*> _listeners;
     std::uint64_t _nextStamp = 0;
