@@ -41,6 +41,8 @@ bool LogSink::contains(const std::string& fragment) {
 }
 
 std::string vformat(const char* fmt, va_list args) {
+    // A null format (a text the game never got) logs an empty record instead of crashing.
+    if (!fmt) return {};
     va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, fmt, copy);

@@ -78,21 +78,29 @@ void EventDispatcher::removeAllListeners() {
     while (!_listeners.empty()) unregister(_listeners.back());
 }
 
-bool EventDispatcher::isLive(const EventListener* listener) {
-    return listener->_registered && listener->_enabled && (!listener->_node || listener->_node->isRunning());
+bool EventDispatcher::isLive(const EventListener* listener, std::uint64_t lastStampServed) {
+    // A listener registered after the dispatch began, even one removed and added again, waits.
+    return listener->_registered && listener->_registrationStamp <= lastStampServed && listener->_enabled &&
+           (!listener->_node || listener->_node->isRunning());
 }
 
 void EventDispatcher::rebuildServiceOrder() {
     const Node* scene = SceneManager::getInstance()->getRunningScene();
     _drawOrder.clear();
     int counter = 0;
-    // Drawing order: children with z < 0, the node itself, then the other children.
+    // Drawing order: children with z < 0, the node itself, then the other children; a node that
+    // draws its picture first comes before all of them.
     std::function<void(const Node*)> walk = [&](const Node* node) {
+        auto mark = [&] {
+            if (node->_sceneGraphListenerCount > 0) _drawOrder[node] = counter;
+            ++counter;
+        };
+        const bool ownPictureFirst = node->drawsOwnPictureBeforeChildren();
+        if (ownPictureFirst) mark();
         const auto& children = node->getChildren();
         std::size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i]);
-        if (node->_sceneGraphListenerCount > 0) _drawOrder[node] = counter;
-        ++counter;
+        if (!ownPictureFirst) mark();
         for (; i < children.size(); ++i) walk(children[i]);
     };
     if (scene) walk(scene);
@@ -135,15 +143,16 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
     if (!touch) return;
     RefPtr<Touch> keepTouch(touch);
     Event event(Event::Type::Touch);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Touch)) {
         auto* listener = static_cast<TouchListener*>(entry.get());
-        if (!isLive(listener) || !listener->onTouchBegan) continue;
+        if (!isLive(listener, lastStamp) || !listener->onTouchBegan) continue;
         const bool swallowing = listener->_swallowTouches;
         RefPtr<Node> keepNode(listener->_node);
         // A copy, so the callback may reassign the listener's own handlers.
         auto began = listener->onTouchBegan;
         const bool claimed = began(touch, &event);
-        if (claimed && listener->_registered) listener->claim(touch->getId(), swallowing);
+        if (claimed && listener->_registered) listener->claim(touch->getId());
         if ((claimed && swallowing) || event.isStopped()) break;
     }
 }
@@ -159,17 +168,19 @@ void EventDispatcher::dispatchClaimedTouch(Touch* touch, TouchPhase phase) {
     RefPtr<Touch> keepTouch(touch);
     const int id = touch->getId();
     Event event(Event::Type::Touch);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Touch)) {
         auto* listener = static_cast<TouchListener*>(entry.get());
-        if (!isLive(listener) || !listener->hasClaimed(id)) continue;
-        const bool swallowed = listener->swallowsClaimed(id);
+        if (!isLive(listener, lastStamp) || !listener->hasClaimed(id)) continue;
         if (phase != TouchPhase::Moved) listener->unclaim(id);
         auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
                         : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                      : listener->onTouchCancelled;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(touch, &event);
-        if (swallowed || event.isStopped()) break;
+        // Swallowing did its work when the touch began: only the listeners it reached then hold a
+        // claim, and each of them hears the rest of its touch even if the order changed since.
+        if (event.isStopped()) break;
     }
     if (phase != TouchPhase::Moved) forgetTouch(id);
 }
@@ -182,9 +193,10 @@ void EventDispatcher::forgetTouch(int touchId) {
 
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
     Event event(Event::Type::Keyboard);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Keyboard)) {
         auto* listener = static_cast<KeyboardListener*>(entry.get());
-        if (!isLive(listener)) continue;
+        if (!isLive(listener, lastStamp)) continue;
         auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(keyCode, &event);
@@ -194,9 +206,10 @@ void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
     Event event(Event::Type::Acceleration);
+    const std::uint64_t lastStamp = _nextStamp;
     for (const auto& entry : serviceOrder(EventListener::Type::Acceleration)) {
         auto* listener = static_cast<AccelerationListener*>(entry.get());
-        if (!isLive(listener)) continue;
+        if (!isLive(listener, lastStamp)) continue;
         auto callback = listener->onAcceleration;
         RefPtr<Node> keepNode(listener->_node);
         if (callback) callback(acceleration, &event);

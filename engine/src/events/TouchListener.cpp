@@ -8,21 +8,13 @@ namespace engine {
 TouchListener* TouchListener::create() { return createAutoreleased(new (std::nothrow) TouchListener()); }
 
 bool TouchListener::hasClaimed(int touchId) const {
-    return std::any_of(_claims.begin(), _claims.end(), [touchId](const Claim& c) { return c.touchId == touchId; });
+    return std::find(_claims.begin(), _claims.end(), touchId) != _claims.end();
 }
 
-void TouchListener::claim(int touchId, bool swallowing) {
-    if (!hasClaimed(touchId)) _claims.push_back({touchId, swallowing});
+void TouchListener::claim(int touchId) {
+    if (!hasClaimed(touchId)) _claims.push_back(touchId);
 }
 
-void TouchListener::unclaim(int touchId) {
-    _claims.erase(std::remove_if(_claims.begin(), _claims.end(), [touchId](const Claim& c) { return c.touchId == touchId; }),
-                  _claims.end());
-}
-
-bool TouchListener::swallowsClaimed(int touchId) const {
-    return std::any_of(_claims.begin(), _claims.end(),
-                       [touchId](const Claim& c) { return c.touchId == touchId && c.swallowing; });
-}
+void TouchListener::unclaim(int touchId) { _claims.erase(std::remove(_claims.begin(), _claims.end(), touchId), _claims.end()); }
 
 }  // namespace engine

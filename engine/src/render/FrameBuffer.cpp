@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -15,8 +16,9 @@
 namespace engine {
 
 FrameBuffer* FrameBuffer::create(int pixelsWide, int pixelsHigh, PixelFormat format, unsigned depthStencilFormat) {
-    return createAutoreleased(
-        new FrameBuffer(), [=](FrameBuffer* f) { return f->init(pixelsWide, pixelsHigh, format, depthStencilFormat); });
+    return createAutoreleased(new (std::nothrow) FrameBuffer(), [=](FrameBuffer* f) {
+        return f->init(pixelsWide, pixelsHigh, format, depthStencilFormat);
+    });
 }
 
 bool FrameBuffer::init(int pixelsWide, int pixelsHigh, PixelFormat format, unsigned depthStencilFormat) {

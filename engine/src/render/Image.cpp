@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "render/JpegCodec.h"
 #include "render/PngCodec.h"
@@ -26,9 +27,15 @@ std::string lowercaseExtension(const std::string& path) {
 
 bool Image::initWithFile(const std::string& path) {
     std::string fullPath = FileUtils::getInstance()->fullPathFor(path);
-    if (fullPath.empty()) return false;
+    if (fullPath.empty()) {
+        log("image file not found: \"%s\"", path.c_str());
+        return false;
+    }
     std::vector<unsigned char> bytes = FileUtils::getInstance()->getData(fullPath);
-    if (!initWithImageData(bytes.data(), bytes.size())) return false;
+    if (!initWithImageData(bytes.data(), bytes.size())) {
+        log("image file cannot be decoded: \"%s\"", fullPath.c_str());
+        return false;
+    }
     _filePath = fullPath;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <new>
 
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
@@ -10,7 +11,8 @@
 namespace engine {
 
 MainTarget* MainTarget::create(int pixelsWide, int pixelsHigh) {
-    return createAutoreleased(new MainTarget(), [=](MainTarget* t) { return t->init(pixelsWide, pixelsHigh); });
+    return createAutoreleased(new (std::nothrow) MainTarget(),
+                              [=](MainTarget* t) { return t->init(pixelsWide, pixelsHigh); });
 }
 
 bool MainTarget::init(int pixelsWide, int pixelsHigh) {

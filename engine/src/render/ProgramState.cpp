@@ -2,13 +2,13 @@
 
 #include <GLES2/gl2.h>
 
+#include <new>
+
 namespace engine {
 
 ProgramState* ProgramState::create(ShaderProgram* program) {
     if (!program) return nullptr;
-    auto* state = new ProgramState(program);
-    state->autorelease();
-    return state;
+    return createAutoreleased(new (std::nothrow) ProgramState(program));
 }
 
 ProgramState::Value* ProgramState::slotFor(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,26 @@ void apply() {
 void ScissorClip::push(const Rect& pixels) {
     stack().push_back(stack().empty() ? pixels : stack().back().intersection(pixels));
     apply();
+}
+
+void ScissorClip::pushBox(const Size& box, const AffineTransform& worldTransform, const Mat4& projection) {
+    GLint bound[4] = {0, 0, 0, 0};
+    if (GLContext::getInstance()->ensureCurrent()) glGetIntegerv(GL_VIEWPORT, bound);
+    const Rect viewport(static_cast<float>(bound[0]), static_cast<float>(bound[1]), static_cast<float>(bound[2]),
+                        static_cast<float>(bound[3]));
+    const Vec2 corners[] = {{0, 0}, {box.width, 0}, {0, box.height}, {box.width, box.height}};
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Clip space -1..1 spans the viewport.
+        const Vec2 clip = projection.transformPoint(worldTransform.apply(corners[i]));
+        const float x = viewport.getMinX() + (clip.x + 1.0f) / 2.0f * viewport.size.width;
+        const float y = viewport.getMinY() + (clip.y + 1.0f) / 2.0f * viewport.size.height;
+        minX = i == 0 ? x : std::min(minX, x);
+        maxX = i == 0 ? x : std::max(maxX, x);
+        minY = i == 0 ? y : std::min(minY, y);
+        maxY = i == 0 ? y : std::max(maxY, y);
+    }
+    push(Rect(minX, minY, maxX - minX, maxY - minY));
 }
 
 void ScissorClip::pop() {

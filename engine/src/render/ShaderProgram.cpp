@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <new>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -42,7 +43,7 @@ GLuint compile(GLenum kind, const char* source) {
 }  // namespace
 
 ShaderProgram* ShaderProgram::createWithSources(const char* vertexSource, const char* fragmentSource) {
-    return createAutoreleased(new ShaderProgram(),
+    return createAutoreleased(new (std::nothrow) ShaderProgram(),
                               [=](ShaderProgram* p) { return p->initWithSources(vertexSource, fragmentSource); });
 }
 

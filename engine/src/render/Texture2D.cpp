@@ -2,17 +2,20 @@
 
 #include <GLES2/gl2.h>
 
+#include <new>
+
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
-    return createAutoreleased(new Texture2D(), [image](Texture2D* t) { return t->initWithImage(image); });
+    return createAutoreleased(new (std::nothrow) Texture2D(),
+                              [image](Texture2D* t) { return t->initWithImage(image); });
 }
 
 Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh, PixelFormat format) {
-    return createAutoreleased(new Texture2D(),
+    return createAutoreleased(new (std::nothrow) Texture2D(),
                               [=](Texture2D* t) { return t->initEmpty(pixelsWide, pixelsHigh, format); });
 }
 

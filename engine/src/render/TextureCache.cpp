@@ -22,11 +22,13 @@ Texture2D* TextureCache::load(const std::string& file) {
 
     Image* image = new Image();
     Texture2D* texture = new Texture2D();
-    bool ok = image->initWithFile(fullPath) && texture->initWithImage(image);
+    // An image that cannot be decoded says so itself.
+    const bool decoded = image->initWithFile(fullPath);
+    const bool uploaded = decoded && texture->initWithImage(image);
     image->release();
-    if (!ok) {
+    if (!uploaded) {
         texture->release();
-        log("texture file cannot be decoded: \"%s\"", fullPath.c_str());
+        if (decoded) log("texture cannot be made from \"%s\"", fullPath.c_str());
         return nullptr;
     }
     // The cache takes over the creator's reference, so a texture nobody else holds has a count of one.

@@ -37,10 +37,8 @@ ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (!Node::init()) return false;
-    if (!_config.loadFromFile(plistFile)) {
-        log("particle list not found or unreadable: \"%s\"", plistFile.c_str());
-        return false;
-    }
+    // The list says itself why it cannot be read.
+    if (!_config.loadFromFile(plistFile)) return false;
     _fileName = plistFile;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     if (!_config.texturePath.empty()) _texture.reset(TextureCache::getInstance()->load(_config.texturePath));

@@ -81,6 +81,7 @@ void SceneManager::tick(float dt) {
     ++_frameCount;
     _totalTimeSeconds += dt;
     if (!_paused) {
+        _scheduler->beginFrame();
         _actionManager->update(dt);
         _scheduler->update(dt);
         if (_fade) _fade->elapsedSeconds += dt;

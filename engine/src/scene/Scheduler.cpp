@@ -22,7 +22,9 @@ void Scheduler::schedule(std::function<void(float)> callback, Node* target, cons
         existing->intervalSeconds = interval;
         return;
     }
-    _entries.push_back(std::make_unique<Entry>(Entry{target, key, std::move(callback), interval}));
+    auto entry = std::make_unique<Entry>(Entry{target, key, std::move(callback), interval});
+    entry->waitsForNextFrame = _frameUpdating;
+    _entries.push_back(std::move(entry));
     ++target->_scheduleCount;
 }
 
@@ -66,12 +68,15 @@ void Scheduler::compact() {
                    _entries.end());
 }
 
+void Scheduler::beginFrame() { _frameUpdating = true; }
+
 void Scheduler::update(float dt) {
     _updating = true;
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    _frameUpdating = true;
+    // Entries the callbacks add go to the back of the list and wait for the next frame.
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry* entry = _entries[i].get();
-        if (entry->removed || !entry->target->isRunning()) continue;
+        if (entry->removed || entry->waitsForNextFrame || !entry->target->isRunning()) continue;
         entry->elapsedSeconds += dt;
         if (entry->elapsedSeconds < entry->intervalSeconds - kDueToleranceSeconds) continue;
 
@@ -84,6 +89,8 @@ void Scheduler::update(float dt) {
         entry->callback(passed);
     }
     _updating = false;
+    _frameUpdating = false;
+    for (auto& entry : _entries) entry->waitsForNextFrame = false;
     compact();
 }
 

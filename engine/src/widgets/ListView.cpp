@@ -4,15 +4,11 @@
 #include <cmath>
 #include <new>
 
-#include <GLES2/gl2.h>
-
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
-#include "engine/math/Mat4.h"
-#include "engine/render/GLContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScissorClip.h"
 
@@ -27,28 +23,6 @@ Vec2 anchorPositionFor(const Widget* item, const Vec2& boxOrigin) {
 }
 
 bool reached(float value, float end) { return std::fabs(value - end) < 0.001f; }
-
-// The pixels of the bound target that a box of `size` covers under `worldTransform` and
-// `projection`, as the axis-aligned rectangle around its corners.
-Rect targetPixelsOf(const Size& size, const AffineTransform& worldTransform, const Mat4& projection) {
-    GLint bound[4] = {0, 0, 0, 0};
-    if (GLContext::getInstance()->ensureCurrent()) glGetIntegerv(GL_VIEWPORT, bound);
-    const Rect viewport(static_cast<float>(bound[0]), static_cast<float>(bound[1]), static_cast<float>(bound[2]),
-                        static_cast<float>(bound[3]));
-    const Vec2 corners[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        // Clip space -1..1 spans the viewport.
-        const Vec2 clip = projection.transformPoint(worldTransform.apply(corners[i]));
-        const float x = viewport.getMinX() + (clip.x + 1.0f) / 2.0f * viewport.size.width;
-        const float y = viewport.getMinY() + (clip.y + 1.0f) / 2.0f * viewport.size.height;
-        minX = i == 0 ? x : std::min(minX, x);
-        maxX = i == 0 ? x : std::max(maxX, x);
-        minY = i == 0 ? y : std::min(minY, y);
-        maxY = i == 0 ? y : std::max(maxY, y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
 
 }  // namespace
 
@@ -299,8 +273,7 @@ void ListView::visit(Renderer* renderer, const AffineTransform& parentTransform,
     // Items scrolled past the edges are cut off at the list's rectangle.
     const bool clipping = renderer && renderer->isDrawingActive();
     if (clipping) {
-        ScissorClip::push(targetPixelsOf(getContentSize(), parentTransform * getNodeToParentTransform(),
-                                         renderer->getProjection()));
+        ScissorClip::pushBox(getContentSize(), parentTransform * getNodeToParentTransform(), renderer->getProjection());
     }
     Widget::visit(renderer, parentTransform, parentFlags);
     if (clipping) ScissorClip::pop();

@@ -24,6 +24,15 @@ TEST(Log, EachCallIsOneRecordExactlyAsFormatted) {
     EXPECT_EQ(engine::format("%s %d", "AdLoadingLayerBase.cpp", 2722), "AdLoadingLayerBase.cpp 2722");
 }
 
+TEST(Log, ANullFormatGivesAnEmptyRecord) {
+    testsupport::LogCapture log;
+    const char* missingText = nullptr;
+    engine::log(missingText, 0);
+    ASSERT_EQ(log.records().size(), 1u);
+    EXPECT_EQ(log.records()[0].text, "");
+    EXPECT_EQ(engine::format(missingText, 0), "");
+}
+
 TEST(Log, AFailedAssertionLogsTwoLinesAndCarriesOn) {
     testsupport::LogCapture log;
     bool carriedOn = false;

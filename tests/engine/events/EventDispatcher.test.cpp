@@ -137,6 +137,22 @@ TEST_F(EventDispatcherTest, SwallowingAndClaimsDecideWhoSeesTheRestOfTheTouch) {
     }
 }
 
+TEST_F(EventDispatcherTest, EveryClaimHearsItsTouchToTheEndWhenTheOrderChangesMidTouch) {
+    // The scene's event layer claims without swallowing; a cup under it claims and swallows, and
+    // is lifted above the layer while the finger is down.
+    Node* eventLayer = child(scene, 100);
+    Node* cup = child(scene, 5);
+    dispatcher->addSceneGraphListener(listener("event layer", true), eventLayer);
+    dispatcher->addSceneGraphListener(listener("cup", true, true), cup);
+
+    PlatformInput::touchBegan(0, {0, 0});
+    cup->setLocalZOrder(200);
+    PlatformInput::touchMoved(0, {5, 0});
+    PlatformInput::touchEnded(0, {5, 0});
+    EXPECT_EQ(journal.entries(), (Lines{"event layer began", "cup began", "cup moved", "event layer moved",
+                                        "cup ended", "event layer ended"}));
+}
+
 TEST_F(EventDispatcherTest, ChangingSwallowingTakesEffectFromTheNextTouch) {
     TouchListener* sticker = listener("sticker", true);
     TouchListener* under = listener("under", true);
@@ -284,6 +300,24 @@ TEST_F(EventDispatcherTest, ListenersAddedDuringADispatchWaitForTheNextTouch) {
     EXPECT_EQ(journal.entries(), Lines{"adder began"});
     testsupport::tap({0, 0});
     EXPECT_EQ(journal.entries(), (Lines{"adder began", "adder began", "added began", "added ended"}));
+}
+
+TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchWaitsForTheNextTouch) {
+    // A scene that switches its touch handling off and on again from inside a touch.
+    TouchListener* sceneListener = listener("scene", true);
+    RefPtr<TouchListener> keep(sceneListener);
+    TouchListener* toggler = TouchListener::create();
+    toggler->onTouchBegan = [&](Touch*, Event*) {
+        journal.add("toggler began");
+        dispatcher->removeListener(sceneListener);
+        dispatcher->addFixedPriorityListener(sceneListener, 1);
+        return false;
+    };
+    dispatcher->addFixedPriorityListener(toggler, -1);
+    dispatcher->addFixedPriorityListener(sceneListener, 1);
+
+    testsupport::tap({0, 0});
+    EXPECT_EQ(journal.entries(), Lines{"toggler began"});
 }
 
 TEST_F(EventDispatcherTest, EveryLiveKeyboardListenerHearsEveryKey) {

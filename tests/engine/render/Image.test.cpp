@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/files/FileUtils.h"
+#include "support/LogCapture.h"
 #include "support/PictureFiles.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
@@ -86,11 +87,14 @@ TEST_F(ImageTest, FindsFilesThroughTheSearchPaths) {
     EXPECT_EQ(image->getFilePath(), folder.at("pictures/dot.png"));
 }
 
-TEST_F(ImageTest, MissingOrUndecodableFilesGiveFalse) {
-    EXPECT_FALSE(load(folder.at("missing.png")));
-    EXPECT_FALSE(load(folder.write("text.png", "not a picture at all")));
-    EXPECT_FALSE(load(folder.write("cut.jpg", std::string("\xFF\xD8\xFF\xE0", 4))));
-    EXPECT_FALSE(load(""));
+TEST_F(ImageTest, MissingOrUndecodableFilesGiveFalseAndOneLogLine) {
+    const std::string files[] = {folder.at("missing.png"), folder.write("text.png", "not a picture at all"),
+                                 folder.write("cut.jpg", std::string("\xFF\xD8\xFF\xE0", 4)), ""};
+    for (const std::string& file : files) {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(load(file)) << file;
+        EXPECT_EQ(log.records().size(), 1u) << file;
+    }
 }
 
 TEST_F(ImageTest, RawDataMustMatchItsSize) {

@@ -14,6 +14,13 @@ namespace {
 
 using ScissorClipTest = testsupport::GLTest;
 
+void expectNear(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 1e-4);
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 1e-4);
+    EXPECT_NEAR(actual.size.width, expected.size.width, 1e-4);
+    EXPECT_NEAR(actual.size.height, expected.size.height, 1e-4);
+}
+
 int countRed(const engine::Image& image) {
     return testsupport::countPixels(image, [](const Rgba& c) { return c == Rgba(255, 0, 0, 255); });
 }
@@ -51,6 +58,23 @@ TEST_F(ScissorClipTest, ARenderTexturePassIsNotCutByTheScreensScissor) {
     EXPECT_EQ(ScissorClip::current(), Rect(0, 0, 5, 5));  // the screen's limit is back
     ScissorClip::pop();
     EXPECT_EQ(countRed(*testsupport::adopt(target->newImage())), 20 * 20);
+}
+
+TEST_F(ScissorClipTest, ANodesBoxIsCutAtThePixelsItCoversInTheBoundViewport) {
+    // A 40 x 40 target showing a 20 x 20 world scaled up twice: a box at (5, 5) covers twice its size.
+    engine::RefPtr<engine::FrameBuffer> target(engine::FrameBuffer::create(40, 40));
+    target->begin();
+    const engine::AffineTransform at{1, 0, 0, 1, 5, 5};
+    ScissorClip::pushBox(engine::Size(10, 10), at, engine::Mat4::orthographic(0, 20, 0, 20));
+    expectNear(ScissorClip::current(), Rect(10, 10, 20, 20));
+    ScissorClip::pop();
+
+    // Turned a quarter, the cut is the box around its corners.
+    const engine::AffineTransform turned{0, -1, 1, 0, 5, 15};
+    ScissorClip::pushBox(engine::Size(10, 4), turned, target->getOwnProjection());
+    expectNear(ScissorClip::current(), Rect(5, 5, 4, 10));
+    ScissorClip::pop();
+    target->end();
 }
 
 }  // namespace

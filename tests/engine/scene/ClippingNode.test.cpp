@@ -95,8 +95,12 @@ TEST_F(ClippingNodeTest, TheStencilEntersAndExitsWithItSoItsActionsPlay) {
     clipping->setStencil(replacement.get());
     EXPECT_FALSE(stencil->isRunning());
     EXPECT_TRUE(replacement->isRunning());
+
+    // Removed with clean-up, the clipping node stops its stencil's actions as it does its children's.
+    replacement->runAction(engine::MoveTo::create(2.0f, Vec2(10, 0)));
     clipping->removeFromParent();
     EXPECT_FALSE(replacement->isRunning());
+    EXPECT_EQ(replacement->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ClippingNodeTest, ThresholdAndInversionDecideWhatShowsInsideARenderTexture) {

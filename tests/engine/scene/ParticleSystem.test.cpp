@@ -68,8 +68,10 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ReadsItsListAndIsANodeWithTheCentreAnchor) {
+    engine::LogSink::clear();
     EXPECT_EQ(ParticleSystem::create("no such list.plist"), nullptr);
     EXPECT_TRUE(log.contains("no such list.plist"));
+    EXPECT_EQ(log.records().size(), 1u) << "one line for a missing file";
 
     ParticleSystem* system = ParticleSystem::create("burst.plist");
     ASSERT_NE(system, nullptr);

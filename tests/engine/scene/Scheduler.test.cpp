@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/actions/CallStep.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -136,6 +137,25 @@ TEST_F(SchedulerTest, CallbacksRunInScheduleOrderAndNewOnesWaitForTheNextUpdate)
     calls.clear();
     step();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "added"}));
+}
+
+TEST_F(SchedulerTest, ATimerStartedByAnActionsStepWaitsForTheNextFrame) {
+    // A wheel that a call step sets turning: its per-frame step first runs in the frame after.
+    Node* wheel = runningNode();
+    int frame = 0;
+    std::vector<int> turns;
+    wheel->runAction(engine::CallStep::create(
+        [&] { wheel->schedule([&](float) { turns.push_back(frame); }, "itemUpdate", 0.0f); }));
+    for (frame = 1; frame <= 3; ++frame) step();
+    EXPECT_EQ(turns, (std::vector<int>{2, 3}));
+
+    // A 1.0 s timer started the same way fires a whole second after the step.
+    std::vector<int> ticks;
+    wheel->runAction(engine::CallStep::create(
+        [&] { wheel->schedule([&](float) { ticks.push_back(frame); }, "timer", 1.0f); }));
+    const int started = frame;
+    for (; frame <= started + 61; ++frame) step();
+    EXPECT_EQ(ticks, std::vector<int>{started + 60});
 }
 
 TEST_F(SchedulerTest, UnschedulingOrRemovingTheNodeFromItsOwnCallbackIsSafe) {

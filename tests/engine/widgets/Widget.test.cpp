@@ -209,6 +209,17 @@ TEST_F(WidgetTest, ADialogsButtonsAreServedBeforeItsMaskAndTheMaskBlocksTheRest)
     EXPECT_EQ(journal.entries(), (Lines{"no Began", "no Ended", "yes Began", "yes Ended", "mask began", "mask began"}));
 }
 
+TEST_F(WidgetTest, AChildBelowAWidgetInZStillShowsAboveItsPicturesAndIsServedFirst) {
+    // A shelf that takes touches holds a flavour button at z -1: the shelf's picture is drawn
+    // first, so the button lies over it and takes the touch.
+    Widget* shelf = touchable(scene, "shelf", Vec2(0, 0), Size(300, 100));
+    Widget* flavour = touchable(nullptr, "flavour", Vec2(10, 10), Size(80, 80));
+    shelf->addChild(flavour, -1);
+    testsupport::tap({50, 50});
+    testsupport::tap({200, 50});
+    EXPECT_EQ(journal.entries(), (Lines{"flavour Began", "flavour Ended", "shelf Began", "shelf Ended"}));
+}
+
 TEST_F(WidgetTest, WidgetsCentreTheirAnchorAndCascadeTheirOpacity) {
     Widget* row = Widget::create();
     row->setContentSize(Size(485, 195));

@@ -26,12 +26,14 @@ public:
     void removeActionFromTarget(Action* action, Node* target);
     // Stops the target's first running action with that tag.
     void removeActionByTag(int tag, Node* target);
+    // Stops every action of the target, also from inside one of its own steps.
     void removeAllActionsFromTarget(Node* target);
     // Stops every action of every node.
     void removeAllActions();
 
     // A running action of the target with that tag, or null.
     Action* getActionByTag(int tag, const Node* target) const;
+    // True from runAction until the action ends or is stopped.
     bool isRunning(const Action* action) const;
 
     // One frame of actions; the scene manager calls it before the schedules.

@@ -9,6 +9,8 @@ namespace engine {
 // the target's position at the start.
 class BezierBy : public ActionInterval {
 public:
+    // A move over `durationSeconds` along the curve through `control1` and `control2` to `end`,
+    // all measured from the start position.
     static BezierBy* create(float durationSeconds, const Vec2& control1, const Vec2& control2, const Vec2& end);
 
     BezierBy* clone() const override;

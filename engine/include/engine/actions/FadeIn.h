@@ -7,6 +7,7 @@ namespace engine {
 // Fades to full opacity from the opacity at the start: a node already at 255 does not change.
 class FadeIn : public FadeTo {
 public:
+    // A linear fade over `durationSeconds` to 255.
     static FadeIn* create(float durationSeconds);
 
     FadeIn* clone() const override;

@@ -7,6 +7,7 @@ namespace engine {
 // Fades to opacity 0 from the opacity at the start.
 class FadeOut : public FadeTo {
 public:
+    // A linear fade over `durationSeconds` to 0.
     static FadeOut* create(float durationSeconds);
 
     FadeOut* clone() const override;

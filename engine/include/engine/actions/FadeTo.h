@@ -9,6 +9,7 @@ namespace engine {
 // Fades the target's opacity from its value at the start to `opacity`, ending exactly on it.
 class FadeTo : public ActionInterval {
 public:
+    // A linear fade over `durationSeconds` to `opacity` (0 to 255).
     static FadeTo* create(float durationSeconds, std::uint8_t opacity);
 
     FadeTo* clone() const override;

@@ -8,6 +8,7 @@ namespace engine {
 // Moves the target by `delta` from where it stands at the start.
 class MoveBy : public ActionInterval {
 public:
+    // A linear move over `durationSeconds` by `delta` in the parent's space.
     static MoveBy* create(float durationSeconds, const Vec2& delta);
 
     MoveBy* clone() const override;

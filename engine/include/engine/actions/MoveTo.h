@@ -9,6 +9,7 @@ namespace engine {
 // exactly there. Absolute: of two moves on one node, the later-started one wins.
 class MoveTo : public ActionInterval {
 public:
+    // A linear move over `durationSeconds` to `position` in the parent's space.
     static MoveTo* create(float durationSeconds, const Vec2& position);
 
     MoveTo* clone() const override;

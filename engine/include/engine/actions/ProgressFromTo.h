@@ -8,6 +8,7 @@ namespace engine {
 // other node it does nothing.
 class ProgressFromTo : public ActionInterval {
 public:
+    // A linear change over `durationSeconds` from `fromPercentage` to `toPercentage` (0 to 100).
     static ProgressFromTo* create(float durationSeconds, float fromPercentage, float toPercentage);
 
     ProgressFromTo* clone() const override;

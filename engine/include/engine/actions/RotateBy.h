@@ -7,6 +7,7 @@ namespace engine {
 // Turns the target by `degrees` (clockwise when positive) from its rotation at the start.
 class RotateBy : public ActionInterval {
 public:
+    // A linear turn over `durationSeconds` by `degrees`.
     static RotateBy* create(float durationSeconds, float degrees);
 
     RotateBy* clone() const override;

@@ -7,6 +7,7 @@ namespace engine {
 // Turns the target to `degrees` (clockwise) the shorter way round, ending exactly on it.
 class RotateTo : public ActionInterval {
 public:
+    // A linear turn over `durationSeconds` to `degrees`.
     static RotateTo* create(float durationSeconds, float degrees);
 
     RotateTo* clone() const override;

@@ -8,6 +8,7 @@ namespace engine {
 // ending exactly there.
 class ScaleTo : public ActionInterval {
 public:
+    // A linear scale over `durationSeconds` to `scale` on both axes, or to `scaleX` and `scaleY`.
     static ScaleTo* create(float durationSeconds, float scale);
     static ScaleTo* create(float durationSeconds, float scaleX, float scaleY);
 

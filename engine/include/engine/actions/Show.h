@@ -7,6 +7,7 @@ namespace engine {
 // Makes the target visible.
 class Show : public ActionInstant {
 public:
+    // A step that shows its target at its first update.
     static Show* create();
 
     Show* clone() const override;

@@ -53,6 +53,7 @@ public:
 
     // Replaces the music, even with the same file (which restarts it). Loops by default.
     void playBackgroundMusic(const std::string& file, bool loop = true);
+    // Pauses or resumes the music; each call is recorded.
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     State getBackgroundMusicState() const { return _musicState; }

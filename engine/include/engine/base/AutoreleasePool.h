@@ -13,9 +13,11 @@ class AutoreleasePool {
 public:
     static AutoreleasePool& getInstance();
 
+    // Takes over one reference of the object until the next drain.
     void addObject(Ref* object);
     // Releases every object added so far; objects added while draining wait for the next drain.
     void drain();
+    // Whether the object waits for the next drain, and how many objects do.
     bool contains(const Ref* object) const;
     std::size_t size() const { return _objects.size(); }
 

@@ -26,11 +26,16 @@ struct LogRecord {
 // capture on to read the records back.
 class LogSink {
 public:
+    // Writes one record as it stands (a null tag counts as empty).
     static void write(LogPriority priority, const char* tag, const std::string& text);
 
+    // Whether records are echoed to stderr. On by default.
     static void setEcho(bool echo);
+    // Whether records are kept for records(). Off by default.
     static void setCapture(bool capture);
+    // The records kept since the last clear, in order.
     static const std::vector<LogRecord>& records();
+    // Forgets the kept records.
     static void clear();
     // True when a captured record's text contains `fragment`.
     static bool contains(const std::string& fragment);
@@ -39,12 +44,12 @@ public:
 // The tag of lines written through engine::log.
 inline constexpr const char* kEngineLogTag = "engine";
 
-// printf-style; one record at debug priority under the engine tag.
+// printf-style; one record at debug priority under the engine tag (empty for a null format).
 void log(const char* fmt, ...) ENGINE_PRINTF_FORMAT(1, 2);
 void logWithPriority(LogPriority priority, const char* tag, const char* fmt, ...) ENGINE_PRINTF_FORMAT(3, 4);
 void vlogWithPriority(LogPriority priority, const char* tag, const char* fmt, va_list args);
 
-// printf-style formatting into a string.
+// printf-style formatting into a string; a null format gives "".
 std::string format(const char* fmt, ...) ENGINE_PRINTF_FORMAT(1, 2);
 std::string vformat(const char* fmt, va_list args);
 

@@ -42,7 +42,9 @@ public:
     void removeListener(EventListener* listener);
     // Removes every listener registered with that node.
     void removeListenersForNode(Node* node);
+    // Removes every listener, as removeListener does.
     void removeAllListeners();
+    // How many listeners are registered.
     std::size_t getListenerCount() const { return _listeners.size(); }
 
     // Delivery of one phase of one touch. Moved, ended and cancelled reach only the listeners that
@@ -55,6 +57,7 @@ public:
     void forgetTouch(int touchId);
     // Every live keyboard listener hears every key.
     void dispatchKey(KeyCode keyCode, bool pressed);
+    // Every live acceleration listener gets the sample.
     void dispatchAcceleration(const Acceleration& acceleration);
 
 private:
@@ -66,7 +69,8 @@ private:
     std::vector<RefPtr<EventListener>> serviceOrder(EventListener::Type type);
     void rebuildServiceOrder();
     void dispatchClaimedTouch(Touch* touch, TouchPhase phase);
-    static bool isLive(const EventListener* listener);
+    // Registered by the time the dispatch began (stamp), enabled, and its node running.
+    static bool isLive(const EventListener* listener, std::uint64_t lastStampServed);
 
     std::vector<EventListener*> _listeners;
     std::uint64_t _nextStamp = 0;

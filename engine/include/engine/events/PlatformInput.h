@@ -26,6 +26,7 @@ public:
     // How many fingers are down.
     static std::size_t getActiveTouchCount();
 
+    // A key goes down or comes up; every live keyboard listener hears it.
     static void keyPressed(KeyCode keyCode);
     static void keyReleased(KeyCode keyCode);
 

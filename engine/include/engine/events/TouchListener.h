@@ -35,17 +35,12 @@ private:
     friend class EventDispatcher;
 
     TouchListener() : EventListener(Type::Touch) {}
-    void claim(int touchId, bool swallowing);
+    void claim(int touchId);
     void unclaim(int touchId);
-    bool swallowsClaimed(int touchId) const;
-
-    struct Claim {
-        int touchId;
-        bool swallowing;
-    };
 
     bool _swallowTouches = false;
-    std::vector<Claim> _claims;
+    // The ids of the touches it holds.
+    std::vector<int> _claims;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
     // Decodes a PNG or JPEG file, looked up through the search paths. Grey and palette
     // pictures are expanded to RGB; alpha (a channel or a transparency chunk) gives 32
-    // bits, otherwise 24. False when the file is missing or cannot be decoded.
+    // bits, otherwise 24. False, with a log line, when the file is missing or cannot be decoded.
     bool initWithFile(const std::string& path);
     // The same from the encoded bytes of a PNG or JPEG file.
     bool initWithImageData(const unsigned char* data, std::size_t length);

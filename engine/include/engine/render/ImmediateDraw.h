@@ -28,6 +28,7 @@ struct DrawParams {
 // switched off (GLContext).
 class ImmediateDraw {
 public:
+    // Draws one quad, or `count` quads in as few calls as the index range allows.
     static void drawQuad(const Quad& quad, const DrawParams& params) { drawQuads(&quad, 1, params); }
     static void drawQuads(const Quad* quads, std::size_t count, const DrawParams& params);
     // Indexed triangles: every three indices into `vertices` make one.

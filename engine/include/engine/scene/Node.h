@@ -65,9 +65,11 @@ public:
     // Adds a child at that z and gives it that name.
     void addChild(Node* child, int localZOrder, const std::string& name);
 
+    // The node this one is a child of; null outside the tree.
     Node* getParent() const { return _parent; }
     // The children in drawing order (z, then arrival).
     const std::vector<Node*>& getChildren() const { return _children; }
+    // How many direct children there are.
     std::size_t getChildrenCount() const { return _children.size(); }
     // The first direct child with that tag or name in child order; null when none (and always
     // for INVALID_TAG or an empty name).
@@ -104,6 +106,7 @@ public:
     virtual void onExit();
     // Stops the actions and schedules of this node and all its descendants.
     virtual void cleanup();
+    // True from onEnter to onExit.
     bool isRunning() const { return _running; }
 
     // --- Geometry ---
@@ -207,12 +210,15 @@ public:
     // Starts the action on this node and returns it. It first updates at the next action update
     // (never inside this call) and waits while the node does not run. Null asserts and returns null.
     Action* runAction(Action* action);
+    // Stops every action of this node; safe from inside one of its own steps.
     void stopAllActions();
     // Stops that action; nothing happens when it is not running on this node.
     void stopAction(Action* action);
+    // Stops this node's first running action with that tag; nothing happens when there is none.
     void stopActionByTag(int tag);
     // A running action of this node with that tag, or null.
     Action* getActionByTag(int tag) const;
+    // Actions started on this node that have not ended or been stopped, waiting ones included.
     std::size_t getNumberOfRunningActions() const;
 
     // --- Schedules ---
@@ -223,7 +229,9 @@ public:
     void schedule(std::function<void(float)> callback, const std::string& key, float intervalSeconds = 0.0f);
     // Safe from inside the callback itself; an unknown key does nothing.
     void unschedule(const std::string& key);
+    // Removes every schedule of this node.
     void unscheduleAllCallbacks();
+    // True while a schedule with that key is kept for this node.
     bool isScheduled(const std::string& key) const;
 
     // --- Components ---
@@ -236,10 +244,14 @@ public:
     // Detaches (owner set to null first) and releases; false when nothing matched.
     bool removeComponent(const std::string& name);
     bool removeComponent(Component* component);
+    // Detaches and releases every component, as above.
     void removeAllComponents();
+    // The attached components in the order they were added.
     const std::vector<Component*>& getComponents() const { return _components; }
 
     // --- Services of the scene manager ---
+
+    // The scene manager's dispatcher, scheduler and action manager, which every node shares.
 
     EventDispatcher* getEventDispatcher() const;
     Scheduler* getScheduler() const;
@@ -254,6 +266,10 @@ protected:
     // rest. Subclasses that wrap drawing (clipping, scissoring) call it between their set-up and
     // tear-down.
     void visitChildrenAndDraw(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
+    // True for nodes whose `visit` draws their own picture before every child, whatever the
+    // child's z (widgets): touches follow the drawing order, so such a node is served after all
+    // its children. False here.
+    virtual bool drawsOwnPictureBeforeChildren() const { return false; }
 
 private:
     friend class ActionManager;

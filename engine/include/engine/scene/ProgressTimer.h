@@ -41,6 +41,7 @@ public:
     void setPercentage(float percentage);
     float getPercentage() const { return _percentage; }
 
+    // Shows another sprite (retained); the content size becomes its size ((0, 0) for null).
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return _sprite.get(); }
 

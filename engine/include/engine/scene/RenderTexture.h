@@ -64,6 +64,7 @@ public:
 
     // The sprite showing the texture; it stays valid as long as someone holds it.
     Sprite* getSprite() const { return _sprite.get(); }
+    // The target the passes draw into, and its size in pixels.
     FrameBuffer* getFrameBuffer() const { return _target.get(); }
     int getPixelsWide() const { return _target ? _target->getPixelsWide() : 0; }
     int getPixelsHigh() const { return _target ? _target->getPixelsHigh() : 0; }

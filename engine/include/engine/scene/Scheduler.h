@@ -23,7 +23,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Adds an entry, or changes only the interval of the node's entry with that key. An entry
-    // added during an update starts at the next one. A null node or callback asserts and is ignored.
+    // added during a frame's update (by an action's step as much as by another schedule) starts
+    // at the next frame. A null node or callback asserts and is ignored.
     void schedule(std::function<void(float)> callback, Node* target, const std::string& key, float intervalSeconds);
     // Removes the entry; safe from inside its own callback. Unknown keys do nothing.
     void unschedule(const std::string& key, Node* target);
@@ -32,6 +33,9 @@ public:
     // Every entry of every node goes.
     void unscheduleAll();
 
+    // A frame's update begins: the scene manager calls it before the actions run, so that
+    // schedules their steps make wait for the next frame like those made by schedules.
+    void beginFrame();
     // One frame of schedules; the scene manager calls it after the actions' update.
     void update(float dt);
 
@@ -43,6 +47,8 @@ private:
         double intervalSeconds;
         double elapsedSeconds = 0.0;
         bool removed = false;
+        // Made during this frame's update: it first counts time at the next frame.
+        bool waitsForNextFrame = false;
     };
 
     Entry* find(const std::string& key, const Node* target) const;
@@ -52,6 +58,7 @@ private:
     // Entries are held by pointer so a callback runs from a stable place while others are added.
     std::vector<std::unique_ptr<Entry>> _entries;
     bool _updating = false;
+    bool _frameUpdating = false;
 };
 
 }  // namespace engine

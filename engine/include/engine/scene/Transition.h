@@ -17,6 +17,7 @@ struct Transition {
         return durationSeconds > 0.0f ? Transition{Kind::Fade, durationSeconds} : Transition{};
     }
 
+    // True for a switch at once.
     bool isNone() const { return kind == Kind::None; }
 };
 

@@ -78,6 +78,8 @@ public:
     void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
 
 protected:
+    // Widgets draw their pictures under all their children, so their children are served first.
+    bool drawsOwnPictureBeforeChildren() const override { return true; }
     // The pictures that go under all of the widget's children; nothing for a plain widget.
     virtual void drawImages(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
     // Draws `image` centred in the widget's box with the widget's tint and displayed opacity.
