@@ -13,6 +13,10 @@
 
 namespace {
 
+// The longest wait or drag a road may ask for. Longer ones are surely typing mistakes, and the
+// frame loop's pacing could not even measure them.
+constexpr double kMaxStepSeconds = 3600.0;
+
 // What a step's arguments are, for parsing and for the help text.
 enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName, Treat };
 
@@ -196,9 +200,16 @@ private:
     }
 
     bool checkSeconds(double seconds, std::string& error) const {
-        if (seconds >= 0.0) return true;
-        error = "SECONDS may not be negative: " + std::string(_syntax.usage);
-        return false;
+        if (seconds < 0.0) {
+            error = "SECONDS may not be negative: " + std::string(_syntax.usage);
+            return false;
+        }
+        if (seconds > kMaxStepSeconds) {
+            error = "SECONDS may be at most " + std::to_string(static_cast<int>(kMaxStepSeconds)) +
+                    " (one hour): " + _syntax.usage;
+            return false;
+        }
+        return true;
     }
 
     const StepSyntax& _syntax;

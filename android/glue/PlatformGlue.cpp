@@ -65,9 +65,9 @@ void PlatformGlue::frame(float dt) {
 
 void PlatformGlue::frame() { frame(engine::SceneManager::getInstance()->getAnimationInterval()); }
 
-int PlatformGlue::run(double seconds, FramePacing pacing, const BetweenFrames& betweenFrames) {
+std::int64_t PlatformGlue::run(double seconds, FramePacing pacing, const BetweenFrames& betweenFrames) {
     const float interval = engine::SceneManager::getInstance()->getAnimationInterval();
-    int frames = 0;
+    std::int64_t frames = 0;
     if (pacing == FramePacing::FixedStep) {
         // Whole frames until the time is reached, within a hair of float rounding.
         for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += interval, ++frames) {

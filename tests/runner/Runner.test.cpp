@@ -80,6 +80,7 @@ TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
     const Case cases[] = {
         {"shot first\nwait 1\njump 3\n", "/test.road:3: unknown step 'jump'"},
         {"shot first\ntap-image nope.png\n", "/test.road:2: unknown picture 'nope.png'"},
+        {"shot first\nwait 10000000000\n", "/test.road:2: SECONDS may be at most 3600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,7 +62,7 @@ public:
     // Frames for `seconds` of game time (fixed step) or wall-clock time (real time); returns how
     // many ran. `betweenFrames`, when set, runs before each frame. The first frame of a real-time
     // run carries one interval, not the time since the last call.
-    int run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
+    std::int64_t run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
 
     // Holds the device at an acceleration in g: from the next frame on, a sample reaches the game
     // every accelerometer interval while its accelerometer is on and the game is in front. The
