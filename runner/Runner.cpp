@@ -94,10 +94,10 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         out << "the game quit during " << where << "; the rest of the road was not played\n";
     }
     const std::vector<std::string> written = shots.commit(problem);
+    for (const std::string& path : written) out << "wrote " << path << "\n";
     if (!problem.empty()) {
         errors << "icetreats: " << problem << "\n";
         return kRunnerFailed;
     }
-    for (const std::string& path : written) out << "wrote " << path << "\n";
     return kRunnerPlayed;
 }
