@@ -12,6 +12,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "resources/ResourceCheck.h"
+#include "resources/ResourceManifest.h"
 
 namespace android {
 
@@ -44,6 +46,8 @@ bool PlatformGlue::launch() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!_config.resourceRoot.empty()) files->setResourceRoot(_config.resourceRoot);
     if (!_config.writablePath.empty()) files->setWritablePath(_config.writablePath);
+    // A game started on a broken set fails only later, where a scene loads the file, or not at all.
+    if (!_config.resourceManifest.empty() && !checkResources()) return false;
 
     startNativeSide();
     engine::Application* application = engine::Application::getInstance();
@@ -55,6 +59,20 @@ bool PlatformGlue::launch() {
             engine::GLView::createWithFrameSize(*_config.preinstalledViewTitle, _config.frameSizeInPixels));
     }
     return application->onLaunchFinished();
+}
+
+bool PlatformGlue::checkResources() {
+    resources::ResourceManifest manifest;
+    std::string error;
+    if (!manifest.load(_config.resourceManifest, error)) {
+        _resourceProblems.push_back(error);
+        return false;
+    }
+    const std::string& root = engine::FileUtils::getInstance()->getResourceRoot();
+    for (const resources::ResourceProblem& problem : resources::checkResourceRoot(manifest, root)) {
+        _resourceProblems.push_back(problem.toString());
+    }
+    return _resourceProblems.empty();
 }
 
 void PlatformGlue::frame(float dt) {

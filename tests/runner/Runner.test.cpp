@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The runner started in-process on the generated resources, with frames at a fixed step.
 class RunnerTest : public testsupport::GameLaunchFixture {
 protected:
@@ -30,10 +37,12 @@ protected:
         fs::remove_all(folder.at("shots"), ignored);
     }
 
-    int run(const std::string& road, const engine::Size& frame = {720, 1280}) {
+    int run(const std::string& road, const engine::Size& frame = {720, 1280},
+            const std::string& resourceRoot = ICETREATS_RESOURCE_DIR) {
         RunnerOptions options;
         options.frameSize = frame;
-        options.resourceRoot = ICETREATS_RESOURCE_DIR;
+        options.resourceRoot = resourceRoot;
+        options.resourceManifest = ICETREATS_RESOURCE_MANIFEST;
         options.writablePath = writable.path();
         options.roadFile = folder.write("test.road", road);
         options.outFolder = folder.at("shots");
@@ -46,6 +55,13 @@ protected:
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
         return names;
+    }
+
+    // A copy of the generated resource set in the test's folder, to be spoilt.
+    std::string copyOfTheResourceSet() const {
+        const std::string copy = folder.at("set");
+        fs::copy(ICETREATS_RESOURCE_DIR, copy, fs::copy_options::recursive);
+        return copy;
     }
 
     testsupport::TempFolder folder;
@@ -89,6 +105,38 @@ TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
         EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
         EXPECT_EQ(folderContents(), std::set<std::string>{"test.road"});
     }
+}
+
+TEST_F(RunnerTest, RefusesAResourceSetWithFilesMissingOrCutShortBeforePlaying) {
+    const std::string set = copyOfTheResourceSet();
+    fs::remove(set + "/resource/home/logo.png");
+    fs::resize_file(set + "/resource/home/play.png", 100);
+    EXPECT_EQ(run("shot first\n", {720, 1280}, set), kRunnerBadInput);
+    EXPECT_NE(errors.str().find("icetreats: the resource root " + set +
+                                " cannot be played; these files are missing or cannot be loaded:\n"
+                                "  resource/home/logo.png: missing\n"
+                                "  resource/home/play.png: cut short: "),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(folderContents(), (std::set<std::string>{"test.road", "set"}));
+}
+
+// Every file is whole, but the logo's pixels cannot be decoded: the home screen cannot be made.
+TEST_F(RunnerTest, ALaunchThatLeavesNoRunningSceneFailsNamingTheFirstScene) {
+    const std::string set = copyOfTheResourceSet();
+    const std::string logo = set + "/resource/home/logo.png";
+    std::string bytes = contentsOf(logo);
+    const std::size_t pixels = bytes.find("IDAT") + 4;
+    ASSERT_NE(pixels, std::string::npos + 4);
+    bytes.replace(pixels, 8, 8, '\xff');
+    std::ofstream(logo, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_EQ(run("shot first\n", {720, 1280}, set), kRunnerFailed);
+    EXPECT_NE(errors.str().find("icetreats: the launch left no running scene: the game's first scene, HomeScene, "
+                                "could not be made\n"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(folderContents(), (std::set<std::string>{"test.road", "set"}));
 }
 
 TEST_F(RunnerTest, ARoadThatQuitsTheGameEndsThereWithItsShotsWritten) {
