@@ -10,6 +10,7 @@
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "resources/ResourceCheck.h"
@@ -77,7 +78,11 @@ bool PlatformGlue::checkResources() {
 
 void PlatformGlue::frame(float dt) {
     deliverTiltSample(dt);
-    engine::SceneManager::getInstance()->tick(dt);
+    engine::SceneManager* sceneManager = engine::SceneManager::getInstance();
+    sceneManager->tick(dt);
+    // A device ends every frame with its buffer swap, which hands the frame over to the GL; a
+    // driver that is never told so keeps every frame queued, and memory grows with each one.
+    sceneManager->getRenderer()->render();
     _clockSeconds += dt;
 }
 

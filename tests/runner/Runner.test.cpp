@@ -1,5 +1,11 @@
 #include "Runner.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
@@ -180,6 +187,61 @@ TEST_F(RunnerTest, RefusesARoadItCannotReadAndAResourceRootThatIsNoFolder) {
     EXPECT_EQ(runRoad(options, out, errors), kRunnerBadInput);
     EXPECT_NE(errors.str().find("the resource root " + folder.at("no-such-folder") + " is not a folder"),
               std::string::npos);
+}
+
+// The peak resident memory, in KiB, of the runner playing `roadFile` in a process of its own on a
+// small screen; -1 when it could not be started or did not play the road.
+long peakKibibytesOfRunnerPlaying(const std::string& roadFile, const std::string& outFolder) {
+    std::vector<std::string> arguments = {ICETREATS_RUNNER, "--size",        "360x640",
+                                          "--road",         roadFile,        "--out",
+                                          outFolder,        "--fixed-step",  "--resources",
+                                          ICETREATS_RESOURCE_DIR};
+    // AddressSanitizer holds freed blocks back for a while, which alone grows with a longer run.
+    std::vector<std::string> environment;
+    std::string sanitizerOptions = "quarantine_size_mb=0";
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
+            sanitizerOptions = entry.substr(13) + ":" + sanitizerOptions;
+        } else {
+            environment.push_back(entry);
+        }
+    }
+    environment.push_back("ASAN_OPTIONS=" + sanitizerOptions);
+    auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts) list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(environment);
+
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != kRunnerPlayed) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+// Each frame must be handed over to the GL as a device's buffer swap does; a software driver
+// that is never told keeps every frame queued.
+TEST(RunnerProcess, PeakMemoryDoesNotGrowWithTheLengthOfAnIdleRoad) {
+    testsupport::TempFolder folder;
+    const long shortRoad = peakKibibytesOfRunnerPlaying(folder.write("short.road", "wait 3\n"), folder.at("shots"));
+    const long longRoad = peakKibibytesOfRunnerPlaying(folder.write("long.road", "wait 13\n"), folder.at("shots"));
+    ASSERT_GT(shortRoad, 0);
+    ASSERT_GT(longRoad, 0);
+    EXPECT_LT(longRoad - shortRoad, 32 * 1024) << "peak KiB: " << shortRoad << " after 3 s, " << longRoad << " after 13 s";
 }
 
 }  // namespace

@@ -65,8 +65,9 @@ public:
     // Called between frames with the seconds of the run gone so far, to hand input to the game.
     using BetweenFrames = std::function<void(double elapsedSeconds)>;
 
-    // One frame of `dt` seconds, after the device's tilt sample when one is due. The default is
-    // the animation interval.
+    // One frame of `dt` seconds, after the device's tilt sample when one is due, ended as a
+    // device's buffer swap ends it: what was drawn goes to the GL at once. The default is the
+    // animation interval.
     void frame(float dt);
     void frame();
     // Frames for `seconds` of game time (fixed step) or wall-clock time (real time); returns how
