@@ -32,19 +32,20 @@ std::string contentsOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The runner started in-process on the generated resources, with frames at a fixed step.
+// The runner started in-process on the generated resources, with frames at a fixed step. Frames
+// are drawn only where a test looks at the shots: drawing every frame is what takes the time.
 class RunnerTest : public testsupport::GameLaunchFixture {
 protected:
     void SetUp() override {
         GameLaunchFixture::SetUp();
-        engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(true);
         out.str("");
         errors.str("");
         std::error_code ignored;
         fs::remove_all(folder.at("shots"), ignored);
     }
 
-    int run(const std::string& road, const engine::Size& frame = {720, 1280},
+    // Plays the road on a small phone unless told otherwise, as small frames are quick to draw.
+    int run(const std::string& road, const engine::Size& frame = {360, 640},
             const std::string& resourceRoot = ICETREATS_RESOURCE_DIR) {
         RunnerOptions options;
         options.frameSize = frame;
@@ -80,6 +81,7 @@ TEST_F(RunnerTest, PlaysTheRoadAndWritesItsShotsAtTheScreensSize) {
     for (const engine::Size frame : {engine::Size(720, 1280), engine::Size(768, 1024)}) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         restart();
+        engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(true);
         ASSERT_EQ(run("# the first scene\nshot first\nwait 0.2\ntap-image home_bg.jpg\nshot later\n", frame),
                   kRunnerPlayed)
             << errors.str();
@@ -118,7 +120,7 @@ TEST_F(RunnerTest, RefusesAResourceSetWithFilesMissingOrCutShortBeforePlaying) {
     const std::string set = copyOfTheResourceSet();
     fs::remove(set + "/resource/home/logo.png");
     fs::resize_file(set + "/resource/home/play.png", 100);
-    EXPECT_EQ(run("shot first\n", {720, 1280}, set), kRunnerBadInput);
+    EXPECT_EQ(run("shot first\n", {360, 640}, set), kRunnerBadInput);
     EXPECT_NE(errors.str().find("icetreats: the resource root " + set +
                                 " cannot be played; these files are missing or cannot be loaded:\n"
                                 "  resource/home/logo.png: missing\n"
@@ -138,7 +140,7 @@ TEST_F(RunnerTest, ALaunchThatLeavesNoRunningSceneFailsNamingTheFirstScene) {
     bytes.replace(pixels, 8, 8, '\xff');
     std::ofstream(logo, std::ios::binary | std::ios::trunc) << bytes;
 
-    EXPECT_EQ(run("shot first\n", {720, 1280}, set), kRunnerFailed);
+    EXPECT_EQ(run("shot first\n", {360, 640}, set), kRunnerFailed);
     EXPECT_NE(errors.str().find("icetreats: the launch left no running scene: the game's first scene, HomeScene, "
                                 "could not be made\n"),
               std::string::npos)
