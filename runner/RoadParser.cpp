@@ -33,7 +33,8 @@ constexpr StepSyntax kSteps[] = {
     {"drag", RoadStep::Kind::Drag, Arguments::Drag, "drag X1 Y1 X2 Y2 SECONDS",
      "a finger down at (X1, Y1), moved evenly to (X2, Y2) over SECONDS, then up"},
     {"tap-image", RoadStep::Kind::TapImage, Arguments::Picture, "tap-image NAME",
-     "a tap on the centre of the topmost visible, enabled widget or sprite showing picture NAME"},
+     "a tap on the centre of the topmost visible, enabled widget or sprite showing picture NAME, where a "
+     "touch reaches it"},
     {"wait", RoadStep::Kind::Wait, Arguments::Seconds, "wait SECONDS", "frames run for SECONDS"},
     {"back", RoadStep::Kind::Back, Arguments::None, "back", "the back key"},
     {"tilt", RoadStep::Kind::Tilt, Arguments::Tilt, "tilt X Y Z",

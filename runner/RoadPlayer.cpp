@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App/ProcessExit.h"
-#include "PictureFinder.h"
 #include "ShotFolder.h"
 #include "TreatServer.h"
 #include "engine/events/KeyCode.h"
@@ -11,6 +10,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/PictureFinder.h"
 
 namespace {
 
@@ -61,10 +61,13 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             drag(step);
             break;
         case Kind::TapImage: {
-            std::optional<engine::Vec2> centre = PictureFinder::findCentre(step.name);
-            if (!centre) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
-            tapAt(*centre);
-            break;
+            const engine::PictureFinder::TouchTarget target = engine::PictureFinder::findTouchTarget(step.name);
+            if (target.node) {
+                tapAt(target.worldPoint);
+                break;
+            }
+            if (target.problem.empty()) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
+            return "'" + step.name + "' is shown but a tap cannot reach it: " + target.problem;
         }
         case Kind::Wait:
             _glue.run(step.seconds, _pacing);

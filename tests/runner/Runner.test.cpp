@@ -177,6 +177,27 @@ TEST_F(RunnerTest, ATreatStepServesTheEatingScreenOverTheRunningGame) {
     EXPECT_TRUE(errors.str().empty()) << errors.str();
 }
 
+TEST_F(RunnerTest, ATapOnAPictureThatATouchCannotReachFailsNamingTheLine) {
+    struct Case {
+        const char* name;
+        const char* road;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"out of the chooser's row", "wait 3\ntap-image play.png\nwait 1\ntap-image choose1.png\n",
+         "/test.road:4: 'choose1.png' is shown but a tap cannot reach it: its centre ("},
+        {"under the quit question", "wait 3\nback\nwait 0.6\ntap-image play.png\n",
+         "/test.road:4: 'play.png' is shown but a tap cannot reach it: its centre (320, 329) is covered by a node that takes the touches whose box spans (0, 0) to (640, 1138)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        EXPECT_EQ(run(c.road), kRunnerFailed);
+        EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
+        errors.str("");
+    }
+}
+
 TEST_F(RunnerTest, RefusesARoadItCannotReadAndAResourceRootThatIsNoFolder) {
     RunnerOptions options;
     options.resourceRoot = ICETREATS_RESOURCE_DIR;
