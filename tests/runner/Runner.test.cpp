@@ -67,7 +67,7 @@ protected:
 
     // A copy of the generated resource set in the test's folder, to be spoilt.
     std::string copyOfTheResourceSet() const {
-        const std::string copy = folder.at("set");
+        std::string copy = folder.at("set");
         fs::copy(ICETREATS_RESOURCE_DIR, copy, fs::copy_options::recursive);
         return copy;
     }
@@ -233,6 +233,7 @@ long peakKibibytesOfRunnerPlaying(const std::string& roadFile, const std::string
     environment.push_back("ASAN_OPTIONS=" + sanitizerOptions);
     auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
+        list.reserve(texts.size() + 1);
         for (std::string& text : texts) list.push_back(text.data());
         list.push_back(nullptr);
         return list;
