@@ -2,7 +2,7 @@
 # Runs clang-tidy's focused checks (.clang-tidy) over every C++ source of the project: the engine,
 # the game, the platform stand-ins and their glue, the runner, the resource tools, the tests and
 # the benchmarks. Prints every finding and whatever clang-tidy itself reports, then one last line:
-# "lint: clean", or "lint: FAILED" with the number of findings.
+# "lint: clean", or "lint: FAILED with N findings".
 # Usage: scripts/lint.sh [build-folder]   (a configured build folder with compile_commands.json;
 # default: build/test)
 set -uo pipefail
@@ -34,7 +34,7 @@ failed_runs="$(grep -L -x 0 "$reports"/*.status | wc -l)"
 sources="$(find "$reports" -name '*.status' | wc -l)"
 
 if [ "$findings" -gt 0 ] || [ "$failed_runs" -gt 0 ]; then
-  echo "lint: FAILED: $findings findings; clang-tidy failed on $failed_runs of $sources sources" >&2
+  echo "lint: FAILED with $findings findings (clang-tidy reported problems in $failed_runs of $sources sources)" >&2
   exit 1
 fi
 echo "lint: clean ($sources sources)"
