@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,11 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The runner started in-process on the generated resources, with frames at a fixed step. Frames
 // are drawn only where a test looks at the shots: drawing every frame is what takes the time.
@@ -133,12 +126,11 @@ TEST_F(RunnerTest, RefusesAResourceSetWithFilesMissingOrCutShortBeforePlaying) {
 // Every file is whole, but the logo's pixels cannot be decoded: the home screen cannot be made.
 TEST_F(RunnerTest, ALaunchThatLeavesNoRunningSceneFailsNamingTheFirstScene) {
     const std::string set = copyOfTheResourceSet();
-    const std::string logo = set + "/resource/home/logo.png";
-    std::string bytes = contentsOf(logo);
-    const std::size_t pixels = bytes.find("IDAT") + 4;
-    ASSERT_NE(pixels, std::string::npos + 4);
-    bytes.replace(pixels, 8, 8, '\xff');
-    std::ofstream(logo, std::ios::binary | std::ios::trunc) << bytes;
+    std::string bytes = folder.read("set/resource/home/logo.png");
+    const std::size_t pixelChunk = bytes.find("IDAT");
+    ASSERT_NE(pixelChunk, std::string::npos);
+    bytes.replace(pixelChunk + 4, 8, 8, '\xff');
+    folder.write("set/resource/home/logo.png", bytes);
 
     EXPECT_EQ(run("shot first\n", {360, 640}, set), kRunnerFailed);
     EXPECT_NE(errors.str().find("icetreats: the launch left no running scene: the game's first scene, HomeScene, "

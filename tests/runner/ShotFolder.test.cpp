@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A shot folder over out/ in a fresh folder, with shots staged as small text files.
 class ShotFolderTest : public ::testing::Test {
@@ -44,8 +38,8 @@ TEST_F(ShotFolderTest, MovesEveryShotInReplacingOlderOnes) {
     std::string error;
     EXPECT_EQ(shots.commit(error), (std::vector<std::string>{out + "/first.png", out + "/second.png"}));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(contentsOf(out + "/first.png"), "new first");
-    EXPECT_EQ(contentsOf(out + "/second.png"), "new second");
+    EXPECT_EQ(folder.read("out/first.png"), "new first");
+    EXPECT_EQ(folder.read("out/second.png"), "new second");
 }
 
 TEST_F(ShotFolderTest, AShotThatCannotGoInLeavesEveryOlderShotAsItWas) {
@@ -56,7 +50,7 @@ TEST_F(ShotFolderTest, AShotThatCannotGoInLeavesEveryOlderShotAsItWas) {
     std::string error;
     EXPECT_TRUE(shots.commit(error).empty());
     EXPECT_NE(error.find(out + "/second.png: a folder of that name is there"), std::string::npos) << error;
-    EXPECT_EQ(contentsOf(out + "/first.png"), "older");
+    EXPECT_EQ(folder.read("out/first.png"), "older");
 }
 
 }  // namespace
