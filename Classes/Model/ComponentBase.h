@@ -57,6 +57,11 @@ protected:
     bool isTouchInCentredBox(const engine::Touch* touch, const engine::Size& size) const;
     // The box of that size centred on a node's origin: (-w/2, -h/2, w, h).
     static engine::Rect centredBox(const engine::Size& size);
+
+    // Runs one of the component's stored callbacks, when set, from a copy, with the component and
+    // its owner kept alive for the call: the callback may hand the component its next callback, or
+    // take the owner (and with it the component) away.
+    void runCallback(const std::function<void()>& callback);
 };
 
 template <typename T>

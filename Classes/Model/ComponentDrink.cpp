@@ -90,7 +90,7 @@ void ComponentDrink::drink() {
     liquidNode->setPosition(liquidNode->getPositionX(), liquidNode->getPositionY() - 1);
     if (isEmpty() && _doneCallback) {
         stopDrinking();
-        _doneCallback();
+        runCallback(_doneCallback);
     }
 }
 

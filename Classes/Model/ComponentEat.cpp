@@ -77,7 +77,7 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
     if (checkEatFinshed() < kEatenUpFraction) {
         setEnabled(false);
-        if (_doneCallback) _doneCallback();
+        runCallback(_doneCallback);
     }
     // Never taken: the next bite needs the finger to lift and come down again.
     return false;
