@@ -51,6 +51,10 @@ engine::Rect ComponentBase::centredBox(const engine::Size& size) {
     return engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height);
 }
 
+bool ComponentBase::isOwnersChild(const engine::Node* node) const {
+    return node && getOwner() && node->getParent() == getOwner();
+}
+
 void ComponentBase::runCallback(const std::function<void()>& callback) {
     if (!callback) return;
     const engine::RefPtr<ComponentBase> keepComponent(this);

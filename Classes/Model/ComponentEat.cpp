@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/ClippingNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
@@ -39,11 +38,11 @@ void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback&
 
     _doneCallback = doneCallback;
     _eatSprite.reset(eatSprite);
-    _clippingNode = engine::ClippingNode::create();
-    owner->addChild(_clippingNode, kTreatZ);
-    _biteStencil = engine::Node::create();
+    _clippingNode.reset(engine::ClippingNode::create());
+    owner->addChild(_clippingNode.get(), kTreatZ);
+    _biteStencil.reset(engine::Node::create());
     _biteStencil->setPosition(0, 0);
-    _clippingNode->setStencil(_biteStencil);
+    _clippingNode->setStencil(_biteStencil.get());
     _clippingNode->setInverted(true);
     _clippingNode->setAlphaThreshold(kBiteAlphaThreshold);
     _clippingNode->addChild(_eatSprite.get());
