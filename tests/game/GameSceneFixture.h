@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "App/AppManager.h"
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
@@ -9,6 +12,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -16,7 +20,7 @@ namespace testsupport {
 // reset engine (EngineFixture: drawing off, log captured), a fresh AppManager, the generated
 // resources found through the game's search paths, and a 640 x 960 screen with the design space
 // fitted to it as the launch fits it. useScreen picks another screen; call it before making the
-// nodes under test.
+// nodes under test. damageResource spoils one of the game's files for the case.
 class GameSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -38,6 +42,18 @@ protected:
             engine::GLView::createWithFrameSize("screen", frameSizeInPixels));
         namespaceZo::ZoVisibleRect::setupVisibleRect(frameSizeInPixels, {640, 960});
     }
+
+    // For the rest of the case the game's file `name` cannot be loaded: a damaged file of that
+    // name is found ahead of it, as a broken copy of the resources would give it.
+    void damageResource(const std::string& name) {
+        damagedFiles.write(name, "not what the game expects");
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        std::vector<std::string> paths = files->getSearchPaths();
+        if (paths.empty() || paths.front() != damagedFiles.path()) paths.insert(paths.begin(), damagedFiles.path());
+        files->setSearchPaths(paths);
+    }
+
+    TempFolder damagedFiles;
 };
 
 }  // namespace testsupport

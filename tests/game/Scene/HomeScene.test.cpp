@@ -135,6 +135,16 @@ TEST_F(HomeSceneTest, SetsOutTheScreenAndStartsTheTitleMusicInItsSetUp) {
     }
 }
 
+TEST_F(HomeSceneTest, ASetUpThatFailsOnTheLogoLeavesNothingOfTheHalfMadeScreenTurning) {
+    damageResource("logo.png");
+    EXPECT_EQ(BaseScene::createScene<HomeProbe>(false), nullptr);
+    testsupport::step();
+    // The sun's rays had begun to turn before the logo was looked for: no sprite of them lives on.
+    engine::Texture2D* rays = engine::TextureCache::getInstance()->find("sun2.png");
+    ASSERT_NE(rays, nullptr);
+    EXPECT_EQ(rays->getReferenceCount(), 1u) << "only the cache still holds the picture";
+}
+
 // Frames of 1/60 s on the screen's clock: the logo drops for 1 s with a bounce; the play button
 // waits 0.1 s (the landing sound), spins half a turn and grows for 1.2 s, then pulses to 1.2 and
 // back, 1.5 s each way. An action started from a step of another begins a frame later, so the
