@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace testsupport {
 // reset engine (EngineFixture: drawing off, log captured), a fresh AppManager, the generated
 // resources found through the game's search paths, and a 640 x 960 screen with the design space
 // fitted to it as the launch fits it. useScreen picks another screen; call it before making the
-// nodes under test. damageResource spoils one of the game's files for the case.
+// nodes under test. damageResource spoils one of the game's files until repairResources.
 class GameSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -34,6 +35,7 @@ protected:
         EngineFixture::TearDown();
         AppManager::resetInstance();
         namespaceZo::ZoVisibleRect::reset();
+        repairResources();
     }
 
     // A view of that frame, in pixels, with the 640 x 960 design space fitted to it.
@@ -43,17 +45,20 @@ protected:
         namespaceZo::ZoVisibleRect::setupVisibleRect(frameSizeInPixels, {640, 960});
     }
 
-    // For the rest of the case the game's file `name` cannot be loaded: a damaged file of that
-    // name is found ahead of it, as a broken copy of the resources would give it.
+    // Until repairResources, the game's file `name` cannot be loaded: a damaged file of that name
+    // is found ahead of it, as a broken copy of the resources would give it.
     void damageResource(const std::string& name) {
-        damagedFiles.write(name, "not what the game expects");
+        if (!damagedFiles) damagedFiles = std::make_unique<TempFolder>();
+        damagedFiles->write(name, "not what the game expects");
         engine::FileUtils* files = engine::FileUtils::getInstance();
         std::vector<std::string> paths = files->getSearchPaths();
-        if (paths.empty() || paths.front() != damagedFiles.path()) paths.insert(paths.begin(), damagedFiles.path());
+        if (paths.empty() || paths.front() != damagedFiles->path()) paths.insert(paths.begin(), damagedFiles->path());
         files->setSearchPaths(paths);
     }
+    // Every damaged file goes: the game's own are found again.
+    void repairResources() { damagedFiles.reset(); }
 
-    TempFolder damagedFiles;
+    std::unique_ptr<TempFolder> damagedFiles;
 };
 
 }  // namespace testsupport

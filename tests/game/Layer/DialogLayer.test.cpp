@@ -133,6 +133,25 @@ TEST_F(DialogLayerTest, WithoutAContainerItAssertsAndMakesNoDialog) {
     EXPECT_TRUE(journal.entries().empty());
 }
 
+TEST_F(DialogLayerTest, SaysWhetherItOpenedAndOpensNothingWithoutItsBoardOrItsFont) {
+    EXPECT_TRUE(DialogLayer::showWithMessage("Do you want to\n reset?", nullptr, nullptr, container, true));
+    EXPECT_EQ(testsupport::dialogsOn(container), 1);
+    EXPECT_FALSE(DialogLayer::showWithMessage("Do you want to\n reset?", nullptr, nullptr, nullptr, true));
+
+    for (const char* file : {"dialog_bg.png", "427-CAI978.ttf"}) {
+        SCOPED_TRACE(file);
+        restart();
+        damageResource(file);
+        EXPECT_FALSE(DialogLayer::showWithMessage(
+            "Do you want to\n reset?", [this] { journal.add("yes"); }, [this] { journal.add("no"); }, container,
+            false));
+        EXPECT_EQ(testsupport::dialogsOn(container), 0);
+        testsupport::tap({320, 480});
+        EXPECT_EQ(s_sceneTouches, 1) << "no mask swallows the touch";
+        EXPECT_TRUE(journal.entries().empty());
+    }
+}
+
 TEST_F(DialogLayerTest, TheBoardBouncesOpenFromNothingInHalfASecond) {
     open(true);
     EXPECT_EQ(board()->getScale(), 0.0f);

@@ -317,6 +317,17 @@ TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {
     EXPECT_EQ(testsupport::dialogsOn(home), 1);
 }
 
+TEST_F(HomeSceneTest, ABackKeyWhoseQuestionCannotOpenLeavesTheNextBackKeyToAsk) {
+    runHome();
+    damageResource("dialog_bg.png");
+    pressBack();
+    EXPECT_EQ(testsupport::dialogsOn(home), 0);
+
+    repairResources();
+    pressBack();
+    EXPECT_EQ(testsupport::dialogsOn(home), 1);
+}
+
 TEST_F(HomeSceneTest, KeysOtherThanBackDoNothing) {
     runHome();
     for (const KeyCode key : {KeyCode::Menu, KeyCode::Enter, KeyCode::Space, KeyCode::Escape, KeyCode::None}) {
