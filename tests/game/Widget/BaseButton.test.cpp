@@ -27,7 +27,7 @@ public:
               TextureSource source) override {
         if (!BaseButton::init(normal, selected, disabled, source)) return false;
         s_journal->add("set up with " + normal + ", " + selected + ", " + disabled +
-                       (source == TextureSource::Local ? ", plain files" : ", sprite sheet"));
+                       (source == TextureSource::Local ? ", plain files" : ", elsewhere"));
         return !s_failSetUp;
     }
 
