@@ -177,10 +177,11 @@ TEST_F(NodeTest, ASetUpThatFailsAfterStartingWorkStopsItThenLetsTheHalfMadeNodeG
     HalfMadeNode* made =
         engine::createAutoreleased(new HalfMadeNode(journal), [](HalfMadeNode* node) { return node->init(); });
     EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(journal.entries(), (std::vector<std::string>{"child cleanup", "half-made cleanup", "half-made destroyed"}));
+    std::vector<std::string> gone{"child cleanup", "half-made cleanup", "half-made destroyed"};
+    EXPECT_EQ(journal.entries(), gone);
     step(3);  // the deferred release lets the child go too: nothing turns it any more
-    EXPECT_EQ(journal.entries(), (std::vector<std::string>{"child cleanup", "half-made cleanup", "half-made destroyed",
-                                                           "child destroyed"}));
+    gone.push_back("child destroyed");
+    EXPECT_EQ(journal.entries(), gone);
 }
 
 // --- Life cycle ---
