@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
 #include "support/Pixels.h"
@@ -39,17 +37,8 @@ protected:
 
     // The side x side points around the owner as the screen shows them, at full size.
     static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int side) {
-        engine::SceneManager* manager = engine::SceneManager::getInstance();
-        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(side / 2.0f, side / 2.0f),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
+        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::captureAround(
+            owner, owner->getPosition(), engine::Size(static_cast<float>(side), static_cast<float>(side))));
         return adopt(texture->newImage());
     }
 
