@@ -50,10 +50,13 @@ class DialogLayerTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        s_sceneTouches = 0;
         engine::Scene* scene = BaseScene::createScene<ListeningScene>(false);
         runScene(scene);
         container = static_cast<BaseScene*>(scene->getChildren().front());
+    }
+    void TearDown() override {
+        GameSceneFixture::TearDown();
+        s_sceneTouches = 0;
     }
     // Back to a fresh scene, for tables that open a dialog per row.
     void restart() {

@@ -80,6 +80,7 @@ protected:
     }
     void TearDown() override {
         ProcessExit::setHandler(nullptr);
+        ChooseScene::needShowCrossAds = false;
         GameSceneFixture::TearDown();
     }
 
@@ -284,7 +285,6 @@ TEST_F(HomeSceneTest, PlayFadesOverPointOneSecondsToAChooserThatKnowsThePlayerCa
     // The title music goes on: the chooser starts none of its own.
     EXPECT_EQ(testsupport::audioCalls(),
               (Lines{"music 1_music_start.mp3", "effect 2_logo.mp3 #1", "effect start.mp3 #2"}));
-    ChooseScene::needShowCrossAds = false;
 }
 
 TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {
