@@ -28,7 +28,7 @@ class TouchListener;
 class ComponentBase : public engine::Component {
 public:
     // Two-phase creation: a new T whose init() has run, handed out for deferred release; null (the
-    // half-made component destroyed) when init() returns false.
+    // half-made component let go) when init() returns false.
     template <typename T>
     static T* create();
 
