@@ -26,7 +26,6 @@
 #include "engine/widgets/ImageButton.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
-#include "game/PictureLookup.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
@@ -37,9 +36,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using FoodType = EatScene::FoodType;
-using testsupport::buttonShows;
 using testsupport::centreOf;
-using testsupport::shows;
 
 // The eating screen with its fields in view.
 class EatProbe : public EatScene {
@@ -59,6 +56,14 @@ public:
     using EatScene::_saveButton;
 };
 
+bool shows(const engine::Sprite* sprite, const std::string& file) {
+    const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(file);
+    return sprite && texture && sprite->getTexture() == texture;
+}
+
+bool buttonShows(const engine::ImageButton* button, const std::string& file) {
+    return button && shows(button->getShownImage(), file);
+}
 
 // The eating screen pushed over a stand-in for the decoration step, as the decoration steps push
 // it, with the treat handed over as they hand it over.

@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
+#include "game/MouldLookup.h"
 #include "game/PictureLookup.h"
 #include "support/FrameClock.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using testsupport::juiceLayersOf;
 using testsupport::showsPicture;
 
 constexpr int kFruitA = 3;
@@ -37,24 +38,6 @@ protected:
             if (auto* clipping = dynamic_cast<engine::ClippingNode*>(child)) return clipping;
         }
         return nullptr;
-    }
-
-    // The juice layers in drawing order: "fruit at (x, y) z", the fruit read from the picture.
-    static Lines layersOf(const IcePopMould* filled) {
-        Lines layers;
-        for (const engine::Node* child : filled->getChildren()) {
-            auto* clipping = dynamic_cast<const engine::ClippingNode*>(child);
-            if (!clipping) continue;
-            for (const engine::Node* layer : clipping->getChildren()) {
-                int fruit = 0;
-                for (int f = 1; f <= 20 && !fruit; ++f) {
-                    if (showsPicture(layer, "pour_juice_" + std::to_string(f) + ".png")) fruit = f;
-                }
-                layers.push_back(engine::format("%d at (%.0f, %.0f) z %d", fruit, layer->getPositionX(),
-                                                layer->getPositionY(), layer->getLocalZOrder()));
-            }
-        }
-        return layers;
     }
 
     // The stick sprites among the mould's children.
@@ -91,7 +74,7 @@ TEST_F(IcePopMouldTest, LayersOutsideTheMouldAddNothing) {
     mould->showLayer(0, kFruitA);
     mould->showLayer(5, kFruitA);
     mould->showLayer(-1, kFruitA);
-    EXPECT_TRUE(layersOf(mould).empty());
+    EXPECT_TRUE(juiceLayersOf(mould).empty());
 }
 
 TEST_F(IcePopMouldTest, FourPoursRiseToTheMouldTheFreezingStepRebuilds) {
@@ -101,23 +84,23 @@ TEST_F(IcePopMouldTest, FourPoursRiseToTheMouldTheFreezingStepRebuilds) {
     mould->showLayer(2, kFruitB);
     mould->showLayer(3, kFruitA);
     mould->showLayer(4, kFruitB);
-    EXPECT_EQ(layersOf(mould), (Lines{"7 at (0, -10) z 0", "3 at (0, -70) z 1", "7 at (0, -130) z 2",
+    EXPECT_EQ(juiceLayersOf(mould), (Lines{"7 at (0, -10) z 0", "3 at (0, -70) z 1", "7 at (0, -130) z 2",
                                       "3 at (0, -190) z 3"}))
         << "each starts one band low";
     testsupport::advance(2.5);
-    EXPECT_EQ(layersOf(mould)[3], "3 at (0, -160) z 3") << "rising evenly";
+    EXPECT_EQ(juiceLayersOf(mould)[3], "3 at (0, -160) z 3") << "rising evenly";
     testsupport::advance(2.5);
-    EXPECT_EQ(layersOf(mould), filled);
+    EXPECT_EQ(juiceLayersOf(mould), filled);
 
     IcePopMould* rebuilt = BaseNode::create<IcePopMould>();
     rebuilt->setupWithMouldIndex(5, 4);
     rebuilt->showAllLayers(kFruitA, kFruitB);
-    EXPECT_EQ(layersOf(rebuilt), filled);
+    EXPECT_EQ(juiceLayersOf(rebuilt), filled);
 }
 
 TEST_F(IcePopMouldTest, OneFruitFillsEveryLayer) {
     mould->showAllLayers(kFruitA, kFruitA);
-    EXPECT_EQ(layersOf(mould), (Lines{"3 at (0, 50) z 0", "3 at (0, -10) z 1", "3 at (0, -70) z 2",
+    EXPECT_EQ(juiceLayersOf(mould), (Lines{"3 at (0, 50) z 0", "3 at (0, -10) z 1", "3 at (0, -70) z 2",
                                       "3 at (0, -130) z 3"}));
 }
 
