@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IcePopChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/TextureCache.h"
@@ -233,13 +234,24 @@ TEST_F(ChooseSceneTest, AWiggleTurnsEveryTreatTogetherAndBackToStraight) {
     }
 }
 
-TEST_F(ChooseSceneTest, EachTreatSparklesAndAfterASecondLeavesTheChooserReadyAgain) {
+// A treat sparkles on its button; a second later the treat's first step fades in, or, for a treat
+// whose steps are still to come, the chooser is ready for another tap.
+TEST_F(ChooseSceneTest, EachTreatSparklesAndASecondLaterOpensItsFirstStep) {
+    const struct {
+        const char* treat;
+        std::function<bool(const Node* layer)> isFirstStep;  // empty: the chooser stays
+    } treats[] = {
+        {"choose3.png", [](const Node* layer) { return dynamic_cast<const IcePopChooseCup*>(layer) != nullptr; }},
+        {"choose2.png", {}},
+        {"choose1.png", {}},
+    };
     for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(kTreatImages[i]);
+        SCOPED_TRACE(treats[i].treat);
         TearDown();
         SetUp();
         ProbeChooseScene* chooser = runReadyChooser();
-        engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+        engine::SceneManager* manager = engine::SceneManager::getInstance();
+        engine::Scene* scene = manager->getRunningScene();
         engine::Widget* button = chooser->_listView->getItem(i);
 
         testsupport::tap(kTreatTapPoints[i]);
@@ -259,10 +271,20 @@ TEST_F(ChooseSceneTest, EachTreatSparklesAndAfterASecondLeavesTheChooserReadyAga
 
         testsupport::advance(0.95);
         EXPECT_TRUE(chooser->_isBusy);
+        EXPECT_EQ(manager->getRunningScene(), scene);
         testsupport::advance(0.1);
+        if (treats[i].isFirstStep) {
+            EXPECT_TRUE(chooser->_isBusy) << "the chooser is on its way out";
+            ASSERT_NE(manager->getRunningScene(), scene);
+            EXPECT_TRUE(treats[i].isFirstStep(manager->getRunningScene()->getChildren().front()));
+            EXPECT_TRUE(manager->isTransitionRunning());
+            testsupport::advance(0.5);
+            EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
+            continue;
+        }
         EXPECT_FALSE(chooser->_isBusy) << "nowhere to go yet: the chooser stays usable";
-        EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), scene);
-        EXPECT_FALSE(engine::SceneManager::getInstance()->isTransitionRunning());
+        EXPECT_EQ(manager->getRunningScene(), scene);
+        EXPECT_FALSE(manager->isTransitionRunning());
         testsupport::advance(1.0);
         EXPECT_TRUE(sparklesOn(button).empty()) << "the burst removes itself";
 
