@@ -10,16 +10,16 @@
 #include "App/AppManager.h"
 #include "Widget/IcePopCupButton.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "game/GameSceneFixture.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
+#include "support/Timeline.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -37,10 +37,7 @@ public:
     using IcePopChooseCup::_titleSprite;
 };
 
-bool shows(const engine::Sprite* sprite, const std::string& picture) {
-    const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-    return sprite && texture && sprite->getTexture() == texture;
-}
+using testsupport::showsPicture;
 
 class IcePopChooseCupTest : public testsupport::GameSceneFixture {
 protected:
@@ -75,7 +72,7 @@ protected:
     engine::Sprite* pieceShowing(const std::string& picture) const {
         for (Node* child : chooser->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (shows(sprite, picture)) return sprite;
+            if (showsPicture(sprite, picture)) return sprite;
         }
         return nullptr;
     }
@@ -88,14 +85,8 @@ protected:
         }
         return moulds;
     }
-    static std::vector<engine::ParticleSystem*> burstsOn(const Node* node) {
-        std::vector<engine::ParticleSystem*> found;
-        for (Node* child : node->getChildren())
-            if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(burst);
-        return found;
-    }
     static bool buttonShows(const IcePopCupButton* button, const std::string& picture) {
-        return shows(button->getShownImage(), picture);
+        return showsPicture(button->getShownImage(), picture);
     }
 
     ProbeChooseCup* chooser = nullptr;
@@ -133,8 +124,8 @@ TEST_F(IcePopChooseCupTest, TheSetUpLaysOutTheTableTheRopeAndTheRowOfSixMouldsOf
         const std::string number = std::to_string(i);
         EXPECT_TRUE(buttonShows(mould(i), "model_frame2.png"));
         EXPECT_TRUE(mould(i)->isTouchEnabled());
-        EXPECT_TRUE(shows(mould(i)->getClip()->getImage(), clips[i - 1]));
-        EXPECT_TRUE(shows(mould(i)->getCupIcon()->getImage(), "icon_mould" + number + ".png"));
+        EXPECT_TRUE(showsPicture(mould(i)->getClip()->getImage(), clips[i - 1]));
+        EXPECT_TRUE(showsPicture(mould(i)->getCupIcon()->getImage(), "icon_mould" + number + ".png"));
         EXPECT_EQ(mould(i)->getCupFile(), "model_" + number + ".png");
     }
     EXPECT_EQ(chooser->_titleSprite, nullptr);
@@ -151,34 +142,24 @@ TEST_F(IcePopChooseCupTest, TheEntranceRaisesTheTableSwingsTheRopeAndBringsInThe
     const float tableStartY = table->getPositionY();
     auto played = [](const std::string& sound) { return testsupport::countAudioCalls("effect " + sound) == 1; };
     auto flipping = [this](int i) { return mould(i)->getScaleX() < 1.0f; };
-    const struct {
-        const char* moment;
-        double seconds;
-        std::function<bool()> shows;
-    } timeline[] = {
-        {"the table starts rising", 0.5, [&] { return table->getPositionY() != tableStartY; }},
-        {"the rope starts swinging with its sound", 0.5, [&] { return played("4_rope.mp3"); }},
-        {"the rope shows its second frame", 0.6, [&] { return shows(rope, "rope2.png"); }},
-        {"the table is up, the chooser no longer busy", 1.1,
-         [&] { return std::fabs(table->getPositionY() - 248) < 0.01f && !chooser->_isBusy; }},
-        {"the rope has swung its six frames", 1.1, [&] { return shows(rope, "rope6.png"); }},
-        {"the row starts sliding in", 1.4, [&] { return list->getPositionX() < 640; }},
-        {"the first mould flips", 1.4, [&] { return flipping(1); }},
-        {"the row is in, the title starts with its sound", 2.1,
-         [&] { return list->getPositionX() == 0 && played("5_shape.mp3") && chooser->_titleSprite; }},
-        {"the last mould flips", 2.4, [&] { return flipping(6); }},
-        {"the title is in and the moulds take touches", 2.6,
-         [&] { return std::fabs(chooser->_titleSprite->getPositionX() - 320) < 0.01f && list->isEnabled(); }},
-    };
-    for (const auto& moment : timeline) {
-        SCOPED_TRACE(moment.moment);
-        while (!moment.shows() && now() < 4.0) {
-            EXPECT_FALSE(list->isEnabled());
-            testsupport::step();
-        }
-        // Each hand-off from one step to the next waits for the next frame: up to three by the end.
-        EXPECT_NEAR(now(), moment.seconds, 3.5 / 60);
-    }
+    // Each hand-off from one step to the next waits for the next frame: up to three by the end.
+    testsupport::expectTimeline(
+        {
+            {"the table starts rising", 0.5, [&] { return table->getPositionY() != tableStartY; }},
+            {"the rope starts swinging with its sound", 0.5, [&] { return played("4_rope.mp3"); }},
+            {"the rope shows its second frame", 0.6, [&] { return showsPicture(rope, "rope2.png"); }},
+            {"the table is up, the chooser no longer busy", 1.1,
+             [&] { return std::fabs(table->getPositionY() - 248) < 0.01f && !chooser->_isBusy; }},
+            {"the rope has swung its six frames", 1.1, [&] { return showsPicture(rope, "rope6.png"); }},
+            {"the row starts sliding in", 1.4, [&] { return list->getPositionX() < 640; }},
+            {"the first mould flips", 1.4, [&] { return flipping(1); }},
+            {"the row is in, the title starts with its sound", 2.1,
+             [&] { return list->getPositionX() == 0 && played("5_shape.mp3") && chooser->_titleSprite; }},
+            {"the last mould flips", 2.4, [&] { return flipping(6); }},
+            {"the title is in and the moulds take touches", 2.6,
+             [&] { return std::fabs(chooser->_titleSprite->getPositionX() - 320) < 0.01f && list->isEnabled(); }},
+        },
+        startSeconds, 3.5 / 60, [&] { EXPECT_FALSE(list->isEnabled()); });
     EXPECT_EQ(chooser->_titleSprite->getPositionY(), 960 - 66);
     EXPECT_EQ(chooser->_titleSprite->getLocalZOrder(), 20);
     EXPECT_EQ(chooser->_topRightButton->getScale(), 0.0f) << "next waits for a choice";
@@ -203,15 +184,15 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
     EXPECT_EQ(testsupport::countAudioCalls("effect suffix.mp3"), 1);
     EXPECT_TRUE(chooser->_isBusy);
-    ASSERT_EQ(burstsOn(mould(3)).size(), 1u);
-    EXPECT_EQ(burstsOn(mould(3))[0]->getFileName(), "005small.plist");
-    EXPECT_EQ(burstsOn(mould(3))[0]->getPosition(), Vec2(75, 85));
+    ASSERT_EQ(testsupport::particlesOn(mould(3)).size(), 1u);
+    EXPECT_EQ(testsupport::particlesOn(mould(3))[0]->getFileName(), "005small.plist");
+    EXPECT_EQ(testsupport::particlesOn(mould(3))[0]->getPosition(), Vec2(75, 85));
     EXPECT_TRUE(buttonShows(mould(3), "model_frame1.png"));
     EXPECT_FALSE(mould(3)->isTouchEnabled());
     EXPECT_EQ(chooser->_selectedButton, mould(3));
     std::vector<engine::Sprite*> moulds = mouldsOnTable();
     ASSERT_EQ(moulds.size(), 1u);
-    EXPECT_TRUE(shows(moulds[0], "model_3.png"));
+    EXPECT_TRUE(showsPicture(moulds[0], "model_3.png"));
     EXPECT_EQ(moulds[0]->getScale(), 0.33f);
     EXPECT_EQ(mould(3)->getCupSprite(), moulds[0]);
 
@@ -226,9 +207,9 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     EXPECT_FALSE(chooser->_isBusy) << "landed";
     EXPECT_EQ(moulds[0]->getPosition(), Vec2(320, 392));
     EXPECT_EQ(moulds[0]->getScale(), 1.0f);
-    ASSERT_EQ(burstsOn(moulds[0]).size(), 1u);
-    EXPECT_EQ(burstsOn(moulds[0])[0]->getFileName(), "010write.plist");
-    EXPECT_EQ(burstsOn(moulds[0])[0]->getPosition(), Vec2(130, 150));
+    ASSERT_EQ(testsupport::particlesOn(moulds[0]).size(), 1u);
+    EXPECT_EQ(testsupport::particlesOn(moulds[0])[0]->getFileName(), "010write.plist");
+    EXPECT_EQ(testsupport::particlesOn(moulds[0])[0]->getPosition(), Vec2(130, 150));
     EXPECT_EQ(next->getScale(), 1.0f) << "next came out with the first choice";
     const float titleGoneX = 640 + 400;
     EXPECT_EQ(chooser->_titleSprite->getPositionX(), titleGoneX) << "gone off the right edge";
@@ -239,7 +220,7 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     testsupport::advance(0.8);
     moulds = mouldsOnTable();
     ASSERT_EQ(moulds.size(), 1u) << "one mould on the table";
-    EXPECT_TRUE(shows(moulds[0], "model_6.png"));
+    EXPECT_TRUE(showsPicture(moulds[0], "model_6.png"));
     EXPECT_EQ(moulds[0]->getPosition(), Vec2(320, 392));
     EXPECT_EQ(mould(3)->getCupSprite(), nullptr);
     EXPECT_TRUE(buttonShows(mould(3), "model_frame2.png")) << "mould 3 is back in the list";

@@ -14,13 +14,13 @@
 #include "Scene/IcePopChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
+#include "game/NodeLookup.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
@@ -76,8 +76,7 @@ protected:
         SetUp();
     }
     static bool shows(const ImageButton* button, const std::string& picture) {
-        const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-        return texture && button->getShownImage()->getTexture() == texture;
+        return testsupport::showsPicture(button->getShownImage(), picture);
     }
 };
 
@@ -339,10 +338,8 @@ TEST_F(StepFrameTest, AFinishedStepPlaysItsSoundAndSparklesInTheMiddleOverEveryt
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
         EXPECT_EQ(testsupport::countAudioCalls(std::string("effect ") + row.sound), 1);
         ASSERT_EQ(step->getChildrenCount(), childrenBefore + 1);
-        engine::ParticleSystem* sparkles = nullptr;
-        for (Node* child : step->getChildren())
-            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) sparkles = system;
-        ASSERT_NE(sparkles, nullptr);
+        ASSERT_EQ(testsupport::particlesOn(step).size(), 1u);
+        engine::ParticleSystem* sparkles = testsupport::particlesOn(step)[0];
         EXPECT_EQ(sparkles->getFileName(), "finish.plist");
         EXPECT_EQ(sparkles->getPosition(), Vec2(320, 569)) << "the middle of a 640 x 1138 screen";
         EXPECT_EQ(sparkles->getLocalZOrder(), 20);

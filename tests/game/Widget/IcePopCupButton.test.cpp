@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
 #include "game/GameSceneFixture.h"
+#include "game/NodeLookup.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ protected:
         return BaseButton::create<IcePopCupButton>("model_frame2.png", "model_frame2.png", "");
     }
     static bool shows(const ImageView* view, const std::string& picture) {
-        const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-        return view && texture && view->getImage()->getTexture() == texture;
+        return view && testsupport::showsPicture(view->getImage(), picture);
     }
 };
 
