@@ -44,7 +44,6 @@ constexpr int kPopZOrder = 12;
 constexpr int kHintZOrder = 20;
 constexpr int kLayerCount = 4;
 
-constexpr float kTableDesignY = 248.0f;
 const engine::Vec2 kFreezerDesignPosition{363.0f, 480.0f};
 constexpr float kFreezerAsideDesignX = 260.0f;
 const engine::Vec2 kProgressBarDesignPosition{426.0f, 800.0f};
@@ -58,9 +57,6 @@ const engine::Vec2 kShutDoorHintDesignPosition{440.0f, 420.0f};
 const engine::Vec2 kOpenDoorHintDesignPosition{440.0f, 750.0f};
 const engine::Vec2 kPopDesignPosition{320.0f, 436.0f};
 
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
 constexpr float kFreezerWaitSeconds = 1.1f;
 constexpr float kFreezerSlideSeconds = 0.6f;
 constexpr float kMouldWaitSeconds = 1.7f;
@@ -98,7 +94,6 @@ engine::Action* easedMoveTo(float seconds, const engine::Vec2& position) {
 bool IcePopFroozen::init() {
     if (!BaseScene::init()) return false;
     setTouchEnable(true);
-    const float width = getContentSize().width;
     const engine::Vec2 offset(_designOffsetX, _designOffsetY);
 
     // The decoration step follows here once it exists; until then next only plays its sound.
@@ -107,15 +102,7 @@ bool IcePopFroozen::init() {
     refreshButtonsPosition();
     StepFrame::addDefaultBackground(this);
 
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {width / 2, offset.y + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-    }));
+    if (!SceneParts::addRisingTable(this, offset.y, kTableZOrder)) return false;
 
     _freezer = BaseNode::create<IcePopFreezer>();
     if (!_freezer) return false;

@@ -44,7 +44,6 @@ constexpr int kCupFrontZOrder = 3;
 constexpr int kJuiceTag = 1;
 constexpr int kLayerCount = 4;
 
-constexpr float kTableDesignY = 248.0f;
 constexpr float kMouldDesignY = 320.0f;
 constexpr float kCupDesignY = 614.0f;
 constexpr float kLeftCupDesignX = 100.0f;
@@ -54,9 +53,6 @@ constexpr float kJuiceScaleX = 0.85f;
 // The juice stretches while it runs out of the cup.
 constexpr float kPouringJuiceScaleX = 1.4f;
 
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
 constexpr float kMouldWaitSeconds = 1.1f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kTurnSeconds = 0.3f;
@@ -122,16 +118,8 @@ bool IcePopMixJuice::init() {
     refreshButtonsPosition();
     StepFrame::addDefaultBackground(this);
 
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
+    if (!SceneParts::addRisingTable(this, offY, kTableZOrder)) return false;
     _isBusy = true;
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {width / 2, offY + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-    }));
 
     AppManager* app = AppManager::getInstance();
     _mould = BaseNode::create<IcePopMould>();

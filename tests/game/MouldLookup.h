@@ -6,7 +6,7 @@
 #include "Widget/IcePopMould.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 
 namespace testsupport {
 

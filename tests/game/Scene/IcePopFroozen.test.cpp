@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "game/Model/ComponentFixture.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
 #include "support/Pixels.h"

@@ -19,7 +19,7 @@
 #include "engine/widgets/ImageButton.h"
 #include "game/GameSceneFixture.h"
 #include "game/MouldLookup.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "game/Model/ComponentFixture.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 #include "support/FrameClock.h"
 #include "support/Pixels.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "game/GameSceneFixture.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
@@ -52,7 +52,7 @@ TEST_F(IcePopFreezerTest, TheCabinetHoldsTheDoorInFrontOfItsCompartment) {
     EXPECT_TRUE(showsPicture(children[1], "ice_2.png"));
     EXPECT_TRUE(showsPicture(children[2], "ice_3.png"));
     EXPECT_EQ(children[3], door);
-    EXPECT_TRUE(testsupport::buttonShows(door, "ice_door1.png"));
+    EXPECT_TRUE(showsPicture(door->getShownImage(), "ice_door1.png"));
     EXPECT_EQ(door->getPosition(), engine::Vec2(63, -24));
     EXPECT_EQ(freezer->getContentSize(), children[0]->getContentSize());
     EXPECT_FALSE(freezer->getIsAnimation());

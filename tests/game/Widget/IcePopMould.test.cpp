@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
 #include "game/MouldLookup.h"
-#include "game/PictureLookup.h"
+#include "game/NodeLookup.h"
 #include "support/FrameClock.h"
 
 namespace {
