@@ -72,6 +72,21 @@ TEST_F(ScribbleTest, EveryPaintedPixelIsTheTargetPixelUnderIt) {
     EXPECT_GT(painted, 3 * 16 + 38 * 4);
 }
 
+TEST_F(ScribbleTest, ATargetOnTheTextureAlreadyInPlaceChangesNothingWhereverItStands) {
+    engine::RenderTexture* canvas = canvasAt(4, 4);
+    auto scribble = painter<Scribble>(flatSprite(kWhite));
+    engine::Sprite* target = testsupport::pictureSprite(4, 4, [](int x, int) { return Rgba(60 * x, 0, 0, 255); });
+    target->setPosition(2, 2);
+    scribble->setTarget(target);
+    engine::Sprite* moved = engine::Sprite::createWithTexture(target->getTexture());
+    moved->setPosition(40, 40);
+    scribble->setTarget(moved);
+    EXPECT_EQ(scribble->getTarget(), target);
+    scribble->paint(canvas, worldOf(canvas, {2, 2}));
+    auto shot = read(canvas);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(pixelAtFromBottom(*shot, x, 1), Rgba(60 * x, 0, 0, 255)) << "column " << x;
+}
+
 TEST_F(ScribbleTest, TheLastOfBrushTypeAndSolidDecidesHowADabMeetsTheCanvas) {
     struct Row {
         std::string what;
