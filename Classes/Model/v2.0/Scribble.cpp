@@ -55,12 +55,14 @@ void Scribble::setBrush(engine::Texture2D* texture) {
     setBrushTexture();
 }
 
-void Scribble::setBrushTexture() {
+void Scribble::setBrushTexture() { setPictureUniforms("s_texture_brush", "v_texSize_brush", _brush.get()); }
+
+void Scribble::setPictureUniforms(const char* textureUniform, const char* sizeUniform, const engine::Sprite* picture) {
     engine::ProgramState* state = brushState();
-    if (!state) return;
-    const engine::Size& size = _brush->getContentSize();
-    state->setUniformVec2("v_texSize_brush", engine::Vec2(size.width, size.height));
-    state->setUniformTexture("s_texture_brush", _brush->getTexture());
+    if (!picture || !state) return;
+    const engine::Size& size = picture->getContentSize();
+    state->setUniformVec2(sizeUniform, engine::Vec2(size.width, size.height));
+    state->setUniformTexture(textureUniform, picture->getTexture());
 }
 
 void Scribble::setBrushType(BrushType type) {
@@ -101,11 +103,7 @@ void Scribble::setTarget(engine::Sprite* target) {
 engine::Sprite* Scribble::getTarget() const { return _target.get(); }
 
 void Scribble::setTargetTexture(engine::Sprite* target) {
-    engine::ProgramState* state = brushState();
-    if (!target || !state) return;
-    const engine::Size& size = target->getContentSize();
-    state->setUniformVec2("v_texSize_target", engine::Vec2(size.width, size.height));
-    state->setUniformTexture("s_texture_target", target->getTexture());
+    setPictureUniforms("s_texture_target", "v_texSize_target", target);
 }
 
 void Scribble::antiAliasing(engine::RenderTexture* canvas) {

@@ -98,6 +98,9 @@ protected:
     void applyBrushShader(const char* fragmentSource);
     // The values of the brush's current program; null before the first program.
     engine::ProgramState* brushState() const;
+    // Hands a picture's texture and size to the program under those uniform names; nothing for
+    // a null picture or before the first program.
+    void setPictureUniforms(const char* textureUniform, const char* sizeUniform, const engine::Sprite* picture);
 
     engine::RefPtr<engine::Sprite> _brush;
     BrushType _brushType = BrushType::Paint;

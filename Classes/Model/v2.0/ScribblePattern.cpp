@@ -41,11 +41,7 @@ void ScribblePattern::setPattern(engine::Sprite* pattern) {
 }
 
 void ScribblePattern::setPatternTexture(engine::Sprite* pattern) {
-    engine::ProgramState* state = brushState();
-    if (!pattern || !state) return;
-    const engine::Size& size = pattern->getContentSize();
-    state->setUniformVec2("v_texSize_pattern", engine::Vec2(size.width, size.height));
-    state->setUniformTexture("s_texture_pattern", pattern->getTexture());
+    setPictureUniforms("s_texture_pattern", "v_texSize_pattern", pattern);
 }
 
 void ScribblePattern::setPatternColor(const engine::RgbaF& color) {

@@ -63,7 +63,7 @@ TEST_F(ScribbleTest, EveryPaintedPixelIsTheTargetPixelUnderIt) {
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 60; ++x) {
             const Rgba pixel = pixelAtFromBottom(*shot, x, y);
-            if (pixel.a == 0) continue;
+            if (!isPainted(pixel)) continue;
             ++painted;
             const int column = x - 5, rowFromTop = 35 - (y - 3);
             ASSERT_EQ(pixel, Rgba(column * 5, rowFromTop * 7, 100, 255)) << "at canvas pixel " << x << ", " << y;
@@ -181,7 +181,7 @@ TEST_F(ScribbleTest, APointOnTheCanvasEdgeIsPaintedAndOneJustOutsideIsNot) {
         auto scribble = copying(kTargetColor, 20, 20);
         scribble->paint(canvas, worldOf(canvas, row.canvasPoint));
         auto shot = read(canvas);
-        EXPECT_EQ(testsupport::countPixels(*shot, [](const Rgba& c) { return c.a != 0; }) > 0, row.painted);
+        EXPECT_EQ(paintedPixels(*shot) > 0, row.painted);
         EXPECT_EQ(pixelAtFromBottom(*shot, row.pixelX, row.pixelY), row.painted ? kTargetColor : kNothing);
     }
 }
@@ -198,7 +198,7 @@ TEST_F(ScribbleTest, AnAlphaTestOutsideZeroToOneAssertsAndIsStillUsed) {
     // No brush texel is more opaque than 1.5: nothing paints.
     scribble->paint(canvas, worldOf(canvas, {2, 2}));
     auto shot = read(canvas);
-    EXPECT_EQ(testsupport::countPixels(*shot, [](const Rgba& c) { return c.a != 0; }), 0);
+    EXPECT_EQ(paintedPixels(*shot), 0);
 }
 
 TEST_F(ScribbleTest, AProgramIsCachedUnderItsKeyUnlessItDoesNotCompile) {

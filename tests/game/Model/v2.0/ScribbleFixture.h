@@ -19,6 +19,11 @@ namespace testsupport {
 // the search paths) with small canvases painted through real GL and read back.
 class ScribbleFixture : public DrawingFixture {
 protected:
+    // A canvas pixel that holds paint.
+    static bool isPainted(const engine::Rgba& pixel) { return pixel.a != 0; }
+    // How many pixels of a canvas image hold paint.
+    static int paintedPixels(const engine::Image& shot) { return countPixels(shot, isPainted); }
+
     // Colours in 0..1 from 8-bit channels, as a scene passes a colour read from a picture.
     static engine::RgbaF toFloats(const engine::Rgba& c) {
         return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};

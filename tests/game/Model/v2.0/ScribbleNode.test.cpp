@@ -20,8 +20,6 @@ const Rgba kWhite(255, 255, 255, 255);
 const Rgba kPaint(0, 128, 255, 255);
 const Rgba kNothing(0, 0, 0, 0);
 
-bool painted(const Rgba& c) { return c.a != 0; }
-
 // The plain painter's canvas: the kit makes none, as the game paints only inside patterns.
 class PlainScribbleNode : public ScribbleNode {
 public:
@@ -68,7 +66,7 @@ TEST_F(ScribbleNodeTest, TheCanvasIsCentredOnTheNode) {
     EXPECT_EQ(node->getCanvasSize(), engine::Size(16, 16));
     EXPECT_EQ(node->getContentSize(), engine::Size(16, 16));
     EXPECT_EQ(at({0, 0}), Vec2(92, 92));
-    EXPECT_EQ(testsupport::countPixels(*canvasNow(), painted), 0);
+    EXPECT_EQ(paintedPixels(*canvasNow()), 0);
     EXPECT_EQ(ScribblePatternNode::create({0.5f, 16}), nullptr);
 }
 
@@ -116,9 +114,9 @@ TEST_F(ScribbleNodeTest, UseBrushTakesAPictureAtAScaleOrKeepsTheOldBrush) {
         auto shot = canvasNow();
         const int side = !row.used ? 4 : row.scale < 1.5f ? 4 : 8;
         const int expected = !row.used ? side * side : side * side / 2;
-        EXPECT_EQ(testsupport::countPixels(*shot, painted), expected);
-        EXPECT_TRUE(painted(pixelAtFromBottom(*shot, 8, 8 + side / 2 - 1))) << "the top row of the dab";
-        EXPECT_EQ(painted(pixelAtFromBottom(*shot, 8, 8 - side / 2)), !row.used) << "the bottom row of the dab";
+        EXPECT_EQ(paintedPixels(*shot), expected);
+        EXPECT_TRUE(isPainted(pixelAtFromBottom(*shot, 8, 8 + side / 2 - 1))) << "the top row of the dab";
+        EXPECT_EQ(isPainted(pixelAtFromBottom(*shot, 8, 8 - side / 2)), !row.used) << "the bottom row of the dab";
     }
 }
 
@@ -127,18 +125,18 @@ TEST_F(ScribbleNodeTest, UseBrushWithATypeOnlyKeepsTheBrush) {
     EXPECT_TRUE(node->useBrush(Scribble::BrushType::Erase));
     node->paint(at({7, 7}));
     auto shot = canvasNow();
-    EXPECT_EQ(testsupport::countPixels(*shot, painted), 16 - 9) << "the second dab erased most of the first";
+    EXPECT_EQ(paintedPixels(*shot), 16 - 9) << "the second dab erased most of the first";
 }
 
 TEST_F(ScribbleNodeTest, ResetWipesEveryPixelAndKeepsWhatTheNextStrokePaintsWith) {
     node->paint(at({2, 8}), at({14, 8}));
-    ASSERT_GT(testsupport::countPixels(*canvasNow(), painted), 0);
+    ASSERT_GT(paintedPixels(*canvasNow()), 0);
     engine::Sprite* shown = node->getCanvas()->getSprite();
     shown->setOpacity(90);
     shown->setColor(engine::Rgb(255, 0, 0));
 
     EXPECT_TRUE(node->resetCanvas());
-    EXPECT_EQ(testsupport::countPixels(*canvasNow(), painted), 0);
+    EXPECT_EQ(paintedPixels(*canvasNow()), 0);
     EXPECT_EQ(shown->getOpacity(), 255);
     EXPECT_EQ(shown->getColor(), engine::Rgb::WHITE);
 
@@ -151,7 +149,7 @@ TEST_F(ScribbleNodeTest, APictureIsDrawnOntoTheCanvasFromItsLowerLeftCorner) {
     node->paint(std::string("patch.png"));
     node->paint(std::string("missing.png"));
     auto shot = canvasNow();
-    EXPECT_EQ(testsupport::countPixels(*shot, painted), 8);
+    EXPECT_EQ(paintedPixels(*shot), 8);
     EXPECT_EQ(pixelAtFromBottom(*shot, 0, 0), Rgba(255, 0, 0, 255));
     EXPECT_EQ(pixelAtFromBottom(*shot, 3, 1), Rgba(255, 0, 0, 255));
 }

@@ -24,8 +24,6 @@ const Rgba kWhite(255, 255, 255, 255);
 const Rgba kLeftRegion(255, 255, 0, 255);
 const Rgba kRightRegion(0, 0, 255, 255);
 
-bool painted(const Rgba& c) { return c.a != 0; }
-
 // The colour a scene picks from the region map under a canvas point.
 engine::RgbaF regionUnder(const ScribblePatternNode* node, const Vec2& canvasPoint) {
     const Rgba c = ScribbleUtil::getColor(node->getPatternImage(), canvasPoint);
@@ -117,20 +115,20 @@ TEST_F(ScribblePatternNodeTest, AStrokeAcrossTwoRegionsPaintsOnlyThePickedOneWit
         node->setPatternColor(regionUnder(node, row.pickedAt));
         drag(node, {2, 10}, {38, 10}, 6);
         auto shot = read(node->getCanvas());
-        int paintedPixels = 0;
+        int paintedCount = 0;
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 40; ++x) {
                 const Rgba pixel = pixelAtFromBottom(*shot, x, y);
-                if (!painted(pixel)) continue;
-                ++paintedPixels;
+                if (!isPainted(pixel)) continue;
+                ++paintedCount;
                 ASSERT_EQ(x < 20, row.leftHalf) << "at " << x << ", " << y;
                 ASSERT_EQ(pixel, Rgba(x * 6, (19 - y) * 12, 77, 255)) << "at " << x << ", " << y;
             }
         }
-        EXPECT_GE(paintedPixels, 4 * 16) << "a 4-point line over 16 columns or more";
+        EXPECT_GE(paintedCount, 4 * 16) << "a 4-point line over 16 columns or more";
 
         EXPECT_TRUE(node->resetCanvas());
-        EXPECT_EQ(testsupport::countPixels(*read(node->getCanvas()), painted), 0);
+        EXPECT_EQ(paintedPixels(*read(node->getCanvas())), 0);
     }
 }
 
@@ -184,17 +182,17 @@ TEST_F(ScribbleRegionMapTest, AStrokeThroughAllFourBandsPaintsTheFirstBandOnly) 
     engine::Image sauceImage;
     ASSERT_TRUE(sauceImage.initWithFile("Sauces1.png"));
     const Rgba sauceColor = testsupport::pixelAt(sauceImage, 0, 0);
-    int paintedPixels = 0;
+    int paintedCount = 0;
     for (int row = 0; row < 520; ++row) {
         for (int x = 0; x < 420; ++x) {
             const Rgba pixel = testsupport::pixelAt(*shot, x, row);
-            if (!painted(pixel)) continue;
-            ++paintedPixels;
+            if (!isPainted(pixel)) continue;
+            ++paintedCount;
             ASSERT_TRUE(row >= 30 && row <= 144 && x >= 70 && x <= 349) << "at " << x << ", row " << row;
             ASSERT_TRUE(testsupport::near(pixel, sauceColor)) << "at " << x << ", row " << row;
         }
     }
-    EXPECT_GT(paintedPixels, 2 * 115 * 20) << "two strokes across the band, 32 points wide";
+    EXPECT_GT(paintedCount, 2 * 115 * 20) << "two strokes across the band, 32 points wide";
 
     // The map with the paint over it, as the decoration shows it over the pop.
     engine::RenderTexture* picture = engine::RenderTexture::create(420, 520);
