@@ -56,6 +56,7 @@ public:
     // not compile; the cache then keeps its entry. A GL error flag set by then is logged.
     static engine::ShaderProgram* loadShader(const char* fragmentSource, const std::string& cacheKey);
 
+    // The sprite stamped at every dab.
     engine::Sprite* getBrush() const { return _brush.get(); }
     // The brush shows the whole texture, which the program then samples as the brush.
     void setBrush(engine::Texture2D* texture);

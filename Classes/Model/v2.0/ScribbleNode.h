@@ -38,8 +38,11 @@ public:
     // node's content size. False when the node or the canvas cannot be made.
     virtual bool initWithCanvasSize(const engine::Size& canvasSize);
 
+    // The render texture holding the paint; null before set-up.
     engine::RenderTexture* getCanvas() const { return _canvas.get(); }
+    // The size given at set-up, in points; (0, 0) before.
     const engine::Size& getCanvasSize() const { return _canvasSize; }
+    // The painter this canvas forwards to.
     Scribble* getScribble() const { return _scribble.get(); }
 
     // The canvas shows its painting smoothed (linear filtering) or with hard pixels (nearest).

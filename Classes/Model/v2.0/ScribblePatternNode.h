@@ -16,6 +16,16 @@
 //
 // Ready to paint once it has, in any order: a brush (useBrush with a picture: until then it
 // would erase), a pattern, a target and a pattern colour.
+//
+//   auto* sauce = ScribblePatternNode::create(pop->getContentSize());
+//   sauce->setPosition(pop->getPosition());                  // the canvas is centred there
+//   sauce->setPattern("decorate_model1_mask4.png");          // centred on the canvas
+//   sauce->useBrush("solid_brush.png", Scribble::BrushType::Paint, 1.0f);
+//   sauce->useTarget(engine::Sprite::create("Sauces1.png"));
+//   // A touch: the region under the finger, in the map's pixels with y up, picks the colour.
+//   engine::Rgba k = ScribbleUtil::getColor(sauce->getPatternImage(), pointInMap);
+//   if (k.a != 0) sauce->setPatternColor({k.r / 255.0f, k.g / 255.0f, k.b / 255.0f, k.a / 255.0f});
+//   sauce->paint(touchNow, touchBefore);                     // world points
 class ScribblePatternNode : public ScribbleNode {
 public:
     // A canvas of `canvasSize` points with its pattern painter, autoreleased; null when it cannot
@@ -42,6 +52,7 @@ public:
     // divided by 255). True.
     bool setPatternColor(const engine::RgbaF& color);
 
+    // The pattern painter this canvas forwards to.
     ScribblePattern* getScribble() const { return static_cast<ScribblePattern*>(_scribble.get()); }
     // The decoded pixels of the last pattern file; null before the first.
     engine::Image* getPatternImage() const { return _patternImage.get(); }
