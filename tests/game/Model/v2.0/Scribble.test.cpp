@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -224,9 +223,16 @@ TEST_F(ScribbleTest, AProgramIsCachedUnderItsKeyUnlessItDoesNotCompile) {
 TEST_F(ScribbleTest, AGLErrorPendingWhenAProgramIsMadeIsLogged) {
     glEnable(0xFFFF);  // no such capability: GL_INVALID_ENUM
     ASSERT_NE(Scribble::loadShader(ScribbleShader_frag, Scribble::kShaderCacheKey), nullptr);
-    const std::regex line(R"(OpenGL error 0x0500 in .*Scribble\.cpp loadShader \d+\n)");
+    // "OpenGL error 0x0500 in <path of Scribble.cpp> loadShader <line>\n"
+    const auto isTheLine = [](const std::string& text) {
+        const std::string head = "OpenGL error 0x0500 in ", call = "Scribble.cpp loadShader ";
+        const std::size_t at = text.find(call);
+        if (text.rfind(head, 0) != 0 || at == std::string::npos || text.back() != '\n') return false;
+        const std::string line = text.substr(at + call.size(), text.size() - 1 - at - call.size());
+        return !line.empty() && line.find_first_not_of("0123456789") == std::string::npos;
+    };
     bool found = false;
-    for (const engine::LogRecord& record : log.records()) found = found || std::regex_match(record.text, line);
+    for (const engine::LogRecord& record : log.records()) found = found || isTheLine(record.text);
     EXPECT_TRUE(found);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
