@@ -136,10 +136,18 @@ TEST_F(IcePopMixJuiceTest, EachCupFollowsTheTiltTowardsTheMouldAndPoursPastTheTh
         {true, -0.53, -46.8f, -46.8f, true},
         {true, 0.1, 0, 0, false},
     };
+    // One step per cup, and a fresh one after a pour; the samples are handed in directly,
+    // whichever cup waits.
+    bool reusable = false;
+    bool previousRight = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rightCup ? "cup 2" : "cup 1") + " at " + std::to_string(c.x));
-        restart();
-        openStep(false);  // the samples are handed in directly, whichever cup waits
+        if (!reusable || c.rightCup != previousRight) {
+            restart();
+            openStep(false);
+        }
+        reusable = !c.pours;
+        previousRight = c.rightCup;
         Node* cup = c.rightCup ? mix->_juiceCup2 : mix->_juiceCup1;
         mix->accelerationUpdate({c.rightCup ? -0.3 : 0.3, 0, -1, 0}, cup, c.rightCup);
         mix->accelerationUpdate({c.x, 0, -1, 0.1}, cup, c.rightCup);
