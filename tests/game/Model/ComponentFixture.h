@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -12,8 +11,7 @@ namespace testsupport {
 
 // A sprite of one colour, the picture of a treat or a drink. Opaque by default.
 inline engine::Sprite* solidSprite(int width, int height, engine::Rgba color = engine::Rgba(230, 120, 160, 255)) {
-    auto image = makeImage(width, height, [color](int, int) { return color; });
-    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
+    return pictureSprite(width, height, [color](int, int) { return color; });
 }
 
 // The base of the component tests: the game's own set-up (a fresh AppManager, so no loop is
@@ -37,8 +35,12 @@ protected:
 
     // The side x side points around the owner as the screen shows them, at full size.
     static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int side) {
+        return captureAround(owner, side, side);
+    }
+    // The width x height points around the owner, the same way.
+    static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int width, int height) {
         engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::captureAround(
-            owner, owner->getPosition(), engine::Size(static_cast<float>(side), static_cast<float>(side))));
+            owner, owner->getPosition(), engine::Size(static_cast<float>(width), static_cast<float>(height))));
         return adopt(texture->newImage());
     }
 
