@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageView.h"
 
 namespace testsupport {
 
@@ -16,6 +17,15 @@ namespace testsupport {
 inline bool showsPicture(const engine::Sprite* sprite, const std::string& picture) {
     const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
     return sprite && texture && sprite->getTexture() == texture;
+}
+
+// The first image view among the node's own children showing `picture`, or null.
+inline engine::ImageView* imageViewShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* view = dynamic_cast<engine::ImageView*>(child);
+        if (view && showsPicture(view->getImage(), picture)) return view;
+    }
+    return nullptr;
 }
 
 // The particle bursts among the node's own children, in child order.
