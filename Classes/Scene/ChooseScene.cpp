@@ -2,15 +2,15 @@
 
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IcePopChooseCup.h"
 #include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
 
@@ -25,11 +25,7 @@ constexpr float kListHeight = 370.0f;
 constexpr float kListMargin = 30.0f;
 constexpr float kListDesignY = 300.0f;
 constexpr float kTreeDesignY = 682.0f;
-constexpr float kTableDesignY = 248.0f;
 
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
 constexpr float kListSlideSeconds = 0.3f;
 // The row rests this long once it is in, before it shows how it scrolls.
 constexpr float kDemoWaitSeconds = 0.5f;
@@ -39,6 +35,7 @@ constexpr float kDemoTurnSeconds = 0.5f;
 // From the start of the demo until the treats can be tapped.
 constexpr float kDemoSeconds = 1.2f;
 constexpr float kFlowDelaySeconds = 1.0f;
+constexpr float kFlowFadeSeconds = 0.5f;
 
 constexpr float kWiggleDegrees = 10.0f;
 constexpr float kWiggleQuarterSeconds = 0.2f;
@@ -55,11 +52,8 @@ bool ChooseScene::init() {
 
     if (IcePopBgLayer* background = IcePopBgLayer::create()) addChild(background, kBackgroundZOrder);
 
-    // The table waits just below the bottom edge.
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
+    // The table springs up from below the bottom edge; then the list slides in.
+    if (!SceneParts::addRisingTable(this, oy, kTableZOrder, [this] { slideInList(); })) return false;
 
     SceneParts::addSprite(this, "choose_tree.png", {width / 2, oy + kTreeDesignY}, kTreeZOrder);
 
@@ -96,12 +90,6 @@ bool ChooseScene::init() {
     _listView->setPositionX(width + _listView->getContentSize().width);
 
     _isBusy = true;
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {table->getPositionX(), oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-        engine::CallStep::create([this] { slideInList(); }),
-    }));
 
     // The banner request and the shown-banner flag go here.
 
@@ -148,23 +136,30 @@ void ChooseScene::onTreatTouched(engine::Widget* button, engine::Widget::TouchEv
     if (_isBusy) return;
     _isBusy = true;
 
-    if (engine::ParticleSystem* sparkles = engine::ParticleSystem::create("choose.plist")) {
-        const engine::Size size = button->getContentSize();
-        sparkles->setPosition(size.width / 2, size.height / 2);
-        sparkles->setAutoRemoveOnFinish(true);
-        button->addChild(sparkles, kSparklesZOrder);
-    }
+    const engine::Size size = button->getContentSize();
+    SceneParts::addBurst(button, "choose.plist", {size.width / 2, size.height / 2}, kSparklesZOrder);
     runAction(engine::Sequence::create({
         engine::Delay::create(kFlowDelaySeconds),
         engine::CallStep::create([this, treat] { openFlow(treat); }),
     }));
 }
 
-void ChooseScene::openFlow(Treat /*treat*/) {
-    // Each treat's first step replaces this scene here, under a 0.5 s fade: IcePopChooseCup for
-    // the ice pop, IceCreamChooseCookie for the sandwich, SlushyChooseCup for the slushy. Until
-    // those steps exist the chooser stays, ready for another tap.
-    _isBusy = false;
+void ChooseScene::openFlow(Treat treat) {
+    engine::Scene* first = nullptr;
+    switch (treat) {
+        case Treat::IcePop:
+            first = BaseScene::createScene<IcePopChooseCup>(false);
+            break;
+        case Treat::IceCream:  // IceCreamChooseCookie opens here.
+        case Treat::Slushy:    // SlushyChooseCup opens here.
+            break;
+    }
+    if (!first) {
+        // The treat's steps are not there: the chooser stays, ready for another tap.
+        _isBusy = false;
+        return;
+    }
+    engine::SceneManager::getInstance()->replaceScene(first, engine::Transition::fade(kFlowFadeSeconds));
 }
 
 void ChooseScene::fiveScondsNoAction() {

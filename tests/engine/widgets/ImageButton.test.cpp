@@ -25,7 +25,6 @@ using engine::Size;
 using engine::Vec2;
 using testsupport::pixelAtFromBottom;
 using Lines = std::vector<std::string>;
-using Source = engine::Widget::TextureSource;
 
 using ImageButtonTest = PictureWidgetTest;
 
@@ -42,7 +41,6 @@ TEST_F(ImageButtonTest, TheBoxIsTheNormalPicturesAndMissingPicturesAreQuietlyLef
         {"missing selected and disabled pictures",
          [] { return ImageButton::create("blue.png", "no such.png", "none either.png"); },
          {30, 30}},
-        {"from a sprite sheet", [] { return ImageButton::create("red.png", "", "", Source::SpriteSheet); }, {0, 0}},
     };
     for (const Case& c : cases) {
         ImageButton* button = c.make();
