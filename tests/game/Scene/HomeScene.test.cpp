@@ -12,6 +12,7 @@
 #include "engine/actions/Easing.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/PlatformInput.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
