@@ -8,7 +8,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -53,9 +52,11 @@ public:
 // texture's picture, as the freezing step leaves it) and the ice-pop decoration running.
 class DecorationFixture : public GameSceneFixture {
 protected:
-    // The pop's colour in the stored snapshot, over the mould's pop area (columns 70-349, rows
-    // 30-489 from the top of the 420 x 520 picture); the rest is transparent.
+    // The pop's colours in the stored snapshot, over the mould's pop area (columns 70-349, rows
+    // 30-489 from the top of the 420 x 520 picture): its top band (rows 30-144) apart, so that the
+    // picture shows which way up it is drawn; the rest is transparent.
     static constexpr engine::Rgba kPopColor{200, 60, 30, 255};
+    static constexpr engine::Rgba kPopTopColor{40, 90, 200, 255};
     static constexpr int kPopWidth = 420;
     static constexpr int kPopHeight = 520;
     // Seconds after which a stage switch (two panel slides) is over.
@@ -65,15 +66,12 @@ protected:
 
     // Stores the freezer's snapshot of the pop in AppManager, as a render texture's sprite.
     static void storeFrozenPop() {
-        engine::RenderTexture* texture = engine::RenderTexture::create(kPopWidth, kPopHeight);
         engine::Sprite* pop = pictureSprite(kPopWidth, kPopHeight, [](int x, int y) {
-            return insidePop(x, y) ? kPopColor : engine::Rgba(0, 0, 0, 0);
+            if (!insidePop(x, y)) return engine::Rgba(0, 0, 0, 0);
+            return y <= 144 ? kPopTopColor : kPopColor;
         });
-        pop->setPosition(kPopWidth / 2.0f, kPopHeight / 2.0f);
-        texture->begin();
-        pop->visit();
-        texture->end();
-        engine::SceneManager::getInstance()->getRenderer()->render();
+        engine::RenderTexture* texture =
+            engine::RenderTexture::captureAround(pop, pop->getPosition(), pop->getContentSize());
         engine::Sprite* snapshot = texture->getSprite();
         snapshot->removeFromParent();
         AppManager::getInstance()->setIcePopSprite(snapshot);
@@ -119,17 +117,10 @@ protected:
 
     // The picture a sprite shows, upright, read back at its texture's size.
     static engine::RefPtr<engine::Image> picturePixels(const engine::Sprite* sprite) {
-        const engine::Size size = sprite->getContentSize();
-        const int width = static_cast<int>(size.width);
-        const int height = static_cast<int>(size.height);
-        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(width, height));
         engine::Sprite* copy = engine::Sprite::createWithTexture(sprite->getTexture());
         copy->setFlippedY(sprite->isFlippedY());
-        copy->setPosition(width / 2.0f, height / 2.0f);
-        texture->begin();
-        copy->visit();
-        texture->end();
-        engine::SceneManager::getInstance()->getRenderer()->render();
+        engine::RefPtr<engine::RenderTexture> texture(
+            engine::RenderTexture::captureAround(copy, copy->getPosition(), copy->getContentSize()));
         return adopt(texture->newImage());
     }
 
