@@ -12,6 +12,9 @@
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/SlushyChooseCup.h"
+#include "Scene/SlushyChooseCupCover.h"
+#include "Scene/SlushyCreate.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -118,6 +121,10 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<SlushyChooseCup>("SlushyChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, false, true),
+    stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
+                          false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
