@@ -3,6 +3,7 @@
 #include "App/AppManager.h"
 #include "Scene/SceneParts.h"
 #include "Scene/SlushyChooseCupCover.h"
+#include "Scene/SlushyTable.h"
 #include "Scene/StepFrame.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
@@ -18,21 +19,14 @@
 
 namespace {
 
-constexpr int kBackgroundZOrder = 1;
-constexpr int kFloorZOrder = 2;
-constexpr int kTableZOrder = 3;
 constexpr int kBoardZOrder = 4;
 constexpr int kListZOrder = 5;
 constexpr int kChosenCupZOrder = 10;
 
-constexpr float kFloorDesignY = 190.0f;
-// The table stands a little left of the middle.
-constexpr float kTableDesignX = 300.0f;
-constexpr float kTableDesignY = 100.0f;
 constexpr float kBoardDesignY = 804.0f;
+constexpr float kBoardDropSeconds = 0.5f;
+constexpr float kBoardElasticPeriod = 0.5f;
 constexpr float kLandedCupDesignY = 344.0f;
-constexpr float kSlideSeconds = 0.5f;
-constexpr float kSlideElasticPeriod = 0.5f;
 
 constexpr engine::Vec2 kListDesignCorner{71.0f, 625.0f};
 constexpr engine::Size kListSize{495.0f, 150.0f};
@@ -62,25 +56,17 @@ bool SlushyChooseCup::init() {
                                  [] { StepFrame::goForward<SlushyChooseCupCover>(); });
     refreshButtonsPosition();
 
-    SceneParts::addSprite(this, "bg_slushy.jpg", {size.width / 2, size.height / 2}, kBackgroundZOrder);
-    SceneParts::addSprite(this, "floor.png", {size.width / 2, oy + kFloorDesignY}, kFloorZOrder);
-    // The table waits just below the bottom edge and the board just above the top edge.
-    engine::Sprite* table = engine::Sprite::create("table_slushy.png");
+    // The board waits just above the top edge and drops in once the table stands.
     engine::Sprite* board = engine::Sprite::create("board.png");
-    if (!table || !board) return false;
-    table->setPosition(ox + kTableDesignX, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
+    if (!board) return false;
     board->setPosition(size.width / 2, size.height + board->getContentSize().height / 2);
     addChild(board, kBoardZOrder);
-    table->runAction(engine::Sequence::create({
-        engine::Ease::create(engine::MoveTo::create(kSlideSeconds, {ox + kTableDesignX, oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(kSlideElasticPeriod)),
-        engine::CallStep::create([board, size, oy] {
-            board->runAction(
-                engine::Ease::create(engine::MoveTo::create(kSlideSeconds, {size.width / 2, oy + kBoardDesignY}),
-                                     engine::Easing::elasticInOut(kSlideElasticPeriod)));
-        }),
-    }));
+    const bool tableMade = SlushyTable::addTo(this, [board, size, oy] {
+        board->runAction(engine::Ease::create(
+            engine::MoveTo::create(kBoardDropSeconds, {size.width / 2, oy + kBoardDesignY}),
+            engine::Easing::elasticInOut(kBoardElasticPeriod)));
+    });
+    if (!tableMade) return false;
 
     _listView = engine::ListView::create();
     if (!_listView) return false;

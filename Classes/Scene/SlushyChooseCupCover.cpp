@@ -5,14 +5,13 @@
 #include "App/AppManager.h"
 #include "Scene/SceneParts.h"
 #include "Scene/SlushyCreate.h"
+#include "Scene/SlushyTable.h"
 #include "Scene/StepFrame.h"
 #include "Widget/CircleScrollView.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Together.h"
@@ -22,9 +21,6 @@
 
 namespace {
 
-constexpr int kBackgroundZOrder = 1;
-constexpr int kFloorZOrder = 2;
-constexpr int kTableZOrder = 3;
 constexpr int kShadowZOrder = 4;
 constexpr int kCupZOrder = 5;
 constexpr int kWheelFrameZOrder = 6;
@@ -32,11 +28,6 @@ constexpr int kWindowZOrder = 7;
 constexpr int kWheelZOrder = 10;
 constexpr int kFlyingLidZOrder = 11;
 
-constexpr float kFloorDesignY = 190.0f;
-constexpr float kTableDesignX = 300.0f;
-constexpr float kTableDesignY = 100.0f;
-constexpr float kTableRiseSeconds = 0.5f;
-constexpr float kTableElasticPeriod = 0.5f;
 constexpr float kCupDesignY = 340.0f;
 constexpr float kCupScale = 0.8f;
 constexpr float kCupGrowSeconds = 0.3f;
@@ -67,7 +58,6 @@ constexpr float kItemFadeInSeconds = 0.3f;
 
 bool SlushyChooseCupCover::init() {
     if (!BaseScene::init()) return false;
-    const float ox = _designOffsetX;
     const float oy = _designOffsetY;
     const engine::Size size = getContentSize();
 
@@ -75,17 +65,7 @@ bool SlushyChooseCupCover::init() {
                                  [] { StepFrame::goForward<SlushyCreate>(); });
     refreshButtonsPosition();
 
-    SceneParts::addSprite(this, "bg_slushy.jpg", {size.width / 2, size.height / 2}, kBackgroundZOrder);
-    SceneParts::addSprite(this, "floor.png", {size.width / 2, oy + kFloorDesignY}, kFloorZOrder);
-    engine::Sprite* table = engine::Sprite::create("table_slushy.png");
-    if (!table) return false;
-    table->setPosition(ox + kTableDesignX, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
-    table->runAction(engine::Sequence::create({
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {ox + kTableDesignX, oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-        engine::CallStep::create([this] { showCup(); }),
-    }));
+    if (!SlushyTable::addTo(this, [this] { showCup(); })) return false;
 
     const engine::Vec2 windowPosition(size.width / 2, oy + kWindowDesignY);
     SceneParts::addSprite(this, "select_lid0.png", windowPosition, kWheelFrameZOrder);
