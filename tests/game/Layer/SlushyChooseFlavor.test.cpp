@@ -42,16 +42,13 @@ protected:
     // of its timeline starts here.
     SlushyChooseFlavor* openPicker() {
         SlushyChooseFlavor::showWithCallback([this](int n) { picked.push_back(n); }, scene);
-        startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds();
+        clock.restart();
         return pickerOnScene();
     }
     SlushyChooseFlavor* pickerOnScene() const {
         std::vector<SlushyChooseFlavor*> pickers = testsupport::nodesUnder<SlushyChooseFlavor>(scene);
         return pickers.empty() ? nullptr : pickers.front();
     }
-    double now() const { return engine::SceneManager::getInstance()->getTotalTimeSeconds() - startSeconds; }
-    void advanceTo(double seconds) { testsupport::advance(seconds - now()); }
-
     engine::ListView* listOf(SlushyChooseFlavor* picker) const {
         return testsupport::nodesUnder<engine::ListView>(picker).at(0);
     }
@@ -62,7 +59,7 @@ protected:
 
     engine::Scene* scene = nullptr;
     std::vector<int> picked;
-    double startSeconds = 0.0;
+    testsupport::Stopwatch clock;
 };
 
 TEST_F(SlushyChooseFlavorTest, EightShelvesHoldTheTwentyFlavoursThreeAShelfSpreadOverTheListsWidth) {
@@ -121,14 +118,14 @@ TEST_F(SlushyChooseFlavorTest, ThePanelDropsInAndTheListShowsEveryShelfBeforeAFl
             {"the first shelf shows again", 3.2, [&] { return std::fabs(inner->getPositionY() - top) < 0.01f; }},
             {"the flavours can be picked", 4.0, [&] { return list->isEnabled(); }},
         },
-        startSeconds, 3.5 / 60);
+        clock.startSeconds(), 3.5 / 60);
     EXPECT_TRUE(picked.empty());
 }
 
 TEST_F(SlushyChooseFlavorTest, APickBreaksItsIceAndHandsItsNumberOverOnceWhenThePanelHasLeft) {
     openPicker();
     // Before the list is on, a tap picks nothing.
-    advanceTo(3.9);
+    clock.advanceTo(3.9);
     engine::AudioPlayer::getInstance()->clearRecords();
     tapFlavor(5);
     testsupport::advance(1.0);
@@ -139,7 +136,7 @@ TEST_F(SlushyChooseFlavorTest, APickBreaksItsIceAndHandsItsNumberOverOnceWhenThe
     engine::ImageButton* button = flavorButton(5);
     Node* item = button->getParent();
     tapFlavor(5);
-    const double pickedAt = now();
+    const double pickedAt = engine::SceneManager::getInstance()->getTotalTimeSeconds();
     EXPECT_EQ(testsupport::audioCalls(), std::vector<std::string>{"effect 23_iceBreak.mp3 #1"});
     const std::vector<engine::ParticleSystem*> splinters = testsupport::particlesOn(button);
     ASSERT_EQ(splinters.size(), 1u);
@@ -171,7 +168,7 @@ TEST_F(SlushyChooseFlavorTest, EachFlavourHandsOverTheNumberInItsPicture) {
         SetUp();
         picked.clear();
         SlushyChooseFlavor* picker = openPicker();
-        advanceTo(4.1);
+        clock.advanceTo(4.1);
         // The list slid so that the flavour's shelf is in its middle: row r's flavours stand
         // 90 + 155 r below the top of the 1085-high column.
         const int row = (n - 1) / 3;
@@ -194,7 +191,7 @@ TEST_F(SlushyChooseFlavorTest, NothingBelowThePickerIsTouchedUntilItHasGone) {
     openPicker();
     const Vec2 outsidePanel(320, 40);
     for (double at : {0.1, 2.0, 4.2}) {
-        advanceTo(at);
+        clock.advanceTo(at);
         testsupport::tap(outsidePanel);
         testsupport::tap({320, 480});
     }

@@ -46,19 +46,17 @@ protected:
     ProbeChooseCup* runChooser() {
         engine::Scene* scene = BaseScene::createScene<ProbeChooseCup>(false);
         runScene(scene);
-        startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds();
+        clock.restart();
         chooser = static_cast<ProbeChooseCup*>(scene->getChildren().front());
         return chooser;
     }
     // The chooser once every cup is in and the row has stopped sliding.
     ProbeChooseCup* runReadyChooser() {
         runChooser();
-        advanceTo(7.1);
+        clock.advanceTo(7.1);
         engine::AudioPlayer::getInstance()->clearRecords();
         return chooser;
     }
-    double now() const { return engine::SceneManager::getInstance()->getTotalTimeSeconds() - startSeconds; }
-    void advanceTo(double seconds) { testsupport::advance(seconds - now()); }
 
     engine::ImageButton* cup(int i) const {
         return static_cast<engine::ImageButton*>(chooser->_listView->getItem(static_cast<std::size_t>(i - 1)));
@@ -77,7 +75,7 @@ protected:
     }
 
     ProbeChooseCup* chooser = nullptr;
-    double startSeconds = 0.0;
+    testsupport::Stopwatch clock;
 };
 
 TEST_F(SlushyChooseCupTest, TheSetUpPlacesTheTableBelowTheBoardAboveAndTwentyCupsNotYetGrown) {
@@ -142,7 +140,7 @@ TEST_F(SlushyChooseCupTest, TheTableRisesTheBoardDropsAndTheCupsPopInWhileTheRow
             {"the last cup pops", 6.7, [&] { return cup(20)->getScale() > 0; }},
             {"the last cup is grown", 7.0, [&] { return cup(20)->getScale() == 0.45f; }},
         },
-        startSeconds, 3.5 / 60, watchSparkles);
+        clock.startSeconds(), 3.5 / 60, watchSparkles);
     EXPECT_EQ(popSounds(), 6) << "cups 7 to 20 pop quietly";
     EXPECT_EQ(sparkled.size(), 20u) << "every cup sparkles as it pops";
     testsupport::advance(1.0);
