@@ -171,6 +171,7 @@ TEST_F(SlushyChooseCupTest, AChosenCupFliesOntoTheTableAndNextComesOutAtTheFirst
     EXPECT_EQ(app->getSlushyCupIndex(), 7);
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
     EXPECT_EQ(cupsOnTable().size(), 1u);
+    EXPECT_EQ(next->getScale(), 0.0f) << "next waits for the landing";
 
     testsupport::advance(0.35);
     EXPECT_FALSE(chooser->_isBusy);
