@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/AppManager.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/IcePopCupButton.h"
@@ -87,10 +88,8 @@ bool IcePopChooseCup::init() {
     const float oy = _designOffsetY;
     const engine::Size size = getContentSize();
 
-    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut, [] {
-        // IcePopChooseFlavor replaces this step here.
-        StepFrame::goForward(nullptr);
-    });
+    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut,
+                                 [] { StepFrame::goForward<IcePopChooseFlavor>(); });
     refreshButtonsPosition();
 
     StepFrame::addDefaultBackground(this);

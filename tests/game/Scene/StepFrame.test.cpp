@@ -12,6 +12,7 @@
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -118,6 +119,8 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
+                                {"btn_reset.png", Start::ScaledOut}, {}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
@@ -153,10 +156,12 @@ TEST_F(StepFrameTest, EveryStepSetsUpItsCornerButtonsBackdropAndMusicAsItsFlowSa
             EXPECT_FALSE(slots[slot]->isVisible()) << "slot " << slot << " is not used";
         }
 
-        auto* background = dynamic_cast<IcePopBgLayer*>(layer->getChildren().empty() ? nullptr
-                                                                                       : layer->getChildren().front());
-        const bool hasDefaultBackground = background && background->getLocalZOrder() == 1 &&
-                                          !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        bool hasDefaultBackground = false;
+        for (Node* child : layer->getChildren()) {
+            auto* background = dynamic_cast<IcePopBgLayer*>(child);
+            hasDefaultBackground |= background && background->getLocalZOrder() == 1 &&
+                                    !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        }
         EXPECT_EQ(hasDefaultBackground, row.defaultBackground);
         EXPECT_EQ(testsupport::countAudioCalls("music music_game.mp3"), row.startsMusic ? 1 : 0);
     }
