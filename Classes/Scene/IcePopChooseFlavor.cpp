@@ -7,6 +7,7 @@
 
 #include "App/AppManager.h"
 #include "App/Utils.h"
+#include "Scene/IcePopMakeJuice.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/IcePopFlavorBowl.h"
@@ -129,10 +130,8 @@ bool IcePopChooseFlavor::init() {
     const float oy = _designOffsetY;
     const engine::Size size = getContentSize();
 
-    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut, [] {
-        // IcePopMakeJuice replaces this step here.
-        StepFrame::goForward(nullptr);
-    });
+    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut,
+                                 [] { StepFrame::goForward<IcePopMakeJuice>(); });
     StepFrame::setupCornerButton(_topRightButton2, "btn_reset.png", StepFrame::ButtonStart::ScaledOut, [this] {
         if (_isBusy) return;
         StepFrame::askReset(this, [this] { resetFlavors(); });

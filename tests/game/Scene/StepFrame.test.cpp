@@ -13,6 +13,7 @@
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopChooseFlavor.h"
+#include "Scene/IcePopMakeJuice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -121,6 +122,7 @@ const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
     stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
                                 {"btn_reset.png", Start::ScaledOut}, {}, true, false),
+    stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
