@@ -18,6 +18,7 @@ struct RoadStep {
         Foreground,  // foreground: the game comes back
         Shot,        // shot NAME: the screen saved as NAME.png
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
+        Open,        // open STEP: that step of a treat's flow replaces the running scene
     };
 
     Kind kind = Kind::Wait;
@@ -30,6 +31,6 @@ struct RoadStep {
     double tiltZ = 0.0;
     std::string name;          // tap-image: the picture's file name; drag-image: the picture the drag
                                // starts on; shot: the PNG's name without ".png"; treat: icepop,
-                               // icecream or slushy
+                               // icecream or slushy; open: the step's name
     std::string toName;        // drag-image: the picture the drag ends on
 };

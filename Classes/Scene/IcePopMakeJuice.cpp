@@ -4,6 +4,7 @@
 #include "Model/ComponentBase.h"
 #include "Model/ComponentMove.h"
 #include "Model/ComponentTouch.h"
+#include "Scene/IcePopMixJuice.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/FingerGuideSprite.h"
@@ -45,7 +46,6 @@ constexpr int kBowlFruitZOrder = 2;
 constexpr int kBowlFrontZOrder = 3;
 
 // Design points (the scene adds its design offset).
-constexpr float kTableDesignY = 248.0f;
 constexpr float kBowlDesignY = 358.0f;
 constexpr float kBowlSpread = 150.0f;
 constexpr float kBowlAtBlenderDesignX = 511.0f;
@@ -75,8 +75,6 @@ constexpr float kTipDegrees = 45.0f;
 constexpr float kFruitInBlenderScale = 0.8f;
 
 constexpr float kElasticPeriod = 0.7f;
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
 constexpr float kBowlsWaitSeconds = 1.1f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kGuideLegSeconds = 1.0f;
@@ -126,22 +124,12 @@ bool IcePopMakeJuice::init() {
     setTouchEnable(true);
     StepFrame::addDefaultBackground(this);
 
-    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::Invisible, [] {
-        // IcePopMixJuice replaces this step here.
-        StepFrame::goForward(nullptr);
-    });
+    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::Invisible,
+                                 [] { StepFrame::goForward<IcePopMixJuice>(); });
     refreshButtonsPosition();
 
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(size.width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
     _isBusy = true;
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        elasticMove(kTableRiseSeconds, {size.width / 2, offset.y + kTableDesignY}),
-        engine::CallStep::create([this] { _isBusy = false; }),
-    }));
+    if (!SceneParts::addRisingTable(this, offset.y, kTableZOrder, [this] { _isBusy = false; })) return false;
 
     AppManager* app = AppManager::getInstance();
     _flavorBowl1 = createFlavor(app->getIcePopFlavor1());

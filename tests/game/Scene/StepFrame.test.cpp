@@ -13,7 +13,9 @@
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopChooseFlavor.h"
+#include "Scene/IcePopFroozen.h"
 #include "Scene/IcePopMakeJuice.h"
+#include "Scene/IcePopMixJuice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -123,6 +125,8 @@ const StepRow kSteps[] = {
     stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
                                 {"btn_reset.png", Start::ScaledOut}, {}, true, false),
     stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
