@@ -94,7 +94,7 @@ bool IcePopChooseCup::init() {
     if (!SceneParts::addRisingTable(this, oy, kTableZOrder, [this] { _isBusy = false; })) return false;
 
     std::vector<std::string> ropeFrames;
-    for (int frame = 1; frame <= 6; ++frame) ropeFrames.push_back("rope" + std::to_string(frame) + ".png");
+    for (int frame = 1; frame <= 6; ++frame) ropeFrames.push_back(SceneParts::numberedFile("rope", frame, ".png"));
     engine::FrameAnimation* ropeSwing = engine::FrameAnimation::createWithFiles(ropeFrames, kRopeFrameSeconds);
     engine::Sprite* rope = SceneParts::addSprite(this, "rope1.png", {size.width / 2, oy + kRopeDesignY}, kRopeZOrder);
     if (!rope) return false;

@@ -98,10 +98,6 @@ constexpr float kFallStepSeconds = 1.0f / 60.0f;
 constexpr const char* kFallScheduleKey = "flavorSpritePostionUpdate";
 constexpr const char* kMaskName = "masklayer";
 
-std::string numbered(const char* prefix, int number, const char* suffix) {
-    return prefix + std::to_string(number) + suffix;
-}
-
 // A move over `seconds` with the exponential ease in and out.
 engine::Action* easedMove(float seconds, const engine::Vec2& position) {
     return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
@@ -205,7 +201,7 @@ engine::Widget* IcePopChooseFlavor::createRow(int row) {
         if (flavor > kFlavorCount) break;
         auto* button = BaseButton::create<IcePopFlavorButton>("flavor_frame.png", "flavor_frame.png", "");
         if (!button) return nullptr;
-        button->setup(numbered("icon_fruit", flavor, ".png"), numbered("icon_fruit_", flavor, ".png"));
+        button->setup(SceneParts::numberedFile("icon_fruit", flavor, ".png"), SceneParts::numberedFile("icon_fruit_", flavor, ".png"));
         button->changeToUnSelectStyle();
         button->setName("flavorbutton");
         button->setTouchCallback(
@@ -302,7 +298,7 @@ void IcePopChooseFlavor::chooseFlavor(IcePopFlavorButton* button, int column, in
     start.x += static_cast<float>(column - 1) * (buttonSize.width + kButtonGap) + kFallStartShiftX;
     start.y -= (itemCount - itemIndex - 1) * (buttonSize.height + kFallStartRowGap);
 
-    _fallingSprite = SceneParts::addSprite(this, numbered("icon_fruit", flavor, ".png"), start, kFallingIconZOrder);
+    _fallingSprite = SceneParts::addSprite(this, SceneParts::numberedFile("icon_fruit", flavor, ".png"), start, kFallingIconZOrder);
     if (_firstFlavorChosen) {
         app->setIcePopFlavor2(flavor);
         _targetBowl = _flavorBowl2;
@@ -312,7 +308,7 @@ void IcePopChooseFlavor::chooseFlavor(IcePopFlavorButton* button, int column, in
     }
     _isBusy = true;
     _targetBowl->setFlavorButton(button);
-    _targetBowl->setFlavorFile(numbered("fruit", flavor, ""));
+    _targetBowl->setFlavorFile(SceneParts::numberedFile("fruit", flavor, ""));
     // The bowl slides under the falling icon.
     _targetBowl->runAction(easedMove(kBowlSlideSeconds, {start.x, _flavorBowl1->getPositionY()}));
 }

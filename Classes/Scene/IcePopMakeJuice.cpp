@@ -111,10 +111,6 @@ engine::Action* easedMove(float seconds, const engine::Vec2& position) {
     return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
 }
 
-std::string numbered(const char* prefix, int number, const char* suffix) {
-    return prefix + std::to_string(number) + suffix;
-}
-
 }  // namespace
 
 bool IcePopMakeJuice::init() {
@@ -163,7 +159,7 @@ bool IcePopMakeJuice::isDrinkFlavor(const std::string& fruitPicture) {
 engine::Node* IcePopMakeJuice::createFlavor(int flavor) {
     engine::Node* bowl = engine::Node::create();
     bowl->setTag(flavor);
-    const std::string fruitPicture = numbered("fruit", flavor, ".png");
+    const std::string fruitPicture = SceneParts::numberedFile("fruit", flavor, ".png");
     if (engine::Sprite* shadow = engine::Sprite::create("bowl_shadow.png")) bowl->addChild(shadow, kBowlBackZOrder, kShadowName);
     SceneParts::addSprite(bowl, "bowl2_1.png", {0, 0}, kBowlBackZOrder);
     if (engine::Sprite* fruit = engine::Sprite::create(fruitPicture)) bowl->addChild(fruit, kBowlFruitZOrder, kFruitName);
@@ -214,7 +210,7 @@ engine::Node* IcePopMakeJuice::createFlavor(int flavor) {
 void IcePopMakeJuice::showJuiceFlavor(engine::Node* bowl) {
     const int flavor = bowl->getTag();
     setupJuiceMachine(flavor);
-    setupJuiceContainer(numbered("cup_juice", flavor, ".png"));
+    setupJuiceContainer(SceneParts::numberedFile("cup_juice", flavor, ".png"));
     _juiceContainer->setLocalZOrder(kCupUnderBlenderZOrder);
     _isBusy = true;
     _currentBowl = bowl;
@@ -325,7 +321,7 @@ void IcePopMakeJuice::showDrinkFlavor(engine::Node* bowl) {
                 elasticMove(kSlideSeconds, {_designOffsetX + kDispenserDesignX, _drinkMachine->getPositionY()}),
                 engine::CallStep::create([this, bowl] {
                     addSwitchHint(_drinkMachine->getPosition() + kDispenserSwitchHintOffset, kDispenserHintName);
-                    setupJuiceContainer(numbered("cup_juice", bowl->getTag(), ".png"));
+                    setupJuiceContainer(SceneParts::numberedFile("cup_juice", bowl->getTag(), ".png"));
                     _juiceContainer->setLocalZOrder(kCupZOrder);
                     _juiceContainer->runAction(engine::Sequence::create({
                         elasticMove(kSlideSeconds, {_designOffsetX + kCupAtDispenserDesignX,
@@ -472,7 +468,7 @@ engine::ParticleSystem* IcePopMakeJuice::addPouring(const std::string& plistFile
                                                      const engine::Vec2& position) {
     engine::ParticleSystem* pouring = engine::ParticleSystem::create(plistFile);
     if (!pouring) return nullptr;
-    pouring->setTexture(engine::TextureCache::getInstance()->load(numbered("particle", flavor, ".png")));
+    pouring->setTexture(engine::TextureCache::getInstance()->load(SceneParts::numberedFile("particle", flavor, ".png")));
     pouring->setPosition(position);
     _juiceContainer->addChild(pouring, kPouringZOrder);
     return pouring;
