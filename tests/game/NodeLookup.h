@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageView.h"
 #include "support/Pixels.h"
 
 namespace testsupport {
@@ -28,6 +29,15 @@ inline engine::Rgba colourAtCentreOf(const std::string& file) {
     engine::Image image;
     if (!image.initWithFile(file)) return {};
     return pixelAt(image, image.getWidth() / 2, image.getHeight() / 2);
+}
+
+// The first image view among the node's own children showing `picture`, or null.
+inline engine::ImageView* imageViewShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* view = dynamic_cast<engine::ImageView*>(child);
+        if (view && showsPicture(view->getImage(), picture)) return view;
+    }
+    return nullptr;
 }
 
 // The particle bursts among the node's own children, in child order.

@@ -13,6 +13,7 @@
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopChooseFlavor.h"
+#include "Scene/IcePopDecoration.h"
 #include "Scene/IcePopFroozen.h"
 #include "Scene/IcePopMakeJuice.h"
 #include "Scene/IcePopMixJuice.h"
@@ -127,6 +128,8 @@ const StepRow kSteps[] = {
     stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
