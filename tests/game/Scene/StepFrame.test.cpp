@@ -303,7 +303,7 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
         step->reset()->setScale(1.0f);
         int resets = 0;
 
-        StepFrame::askReset(step, [&resets] { ++resets; });
+        EXPECT_TRUE(StepFrame::askReset(step, [&resets] { ++resets; }));
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
         EXPECT_EQ(testsupport::countAudioCalls("effect reset.mp3"), 1);
         DialogLayer* dialog = testsupport::dialogOn(step);
@@ -327,9 +327,18 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
 
 TEST_F(StepFrameTest, TheResetQuestionCanBeAskedWithoutItsSound) {
     TestStep* step = runTestStep();
-    StepFrame::askReset(step, [] {}, false);
+    EXPECT_TRUE(StepFrame::askReset(step, [] {}, false));
     EXPECT_EQ(testsupport::countAudioCalls("effect"), 0);
     EXPECT_EQ(testsupport::dialogsOn(step), 1);
+}
+
+TEST_F(StepFrameTest, AResetQuestionWithNowhereToOpenSaysSo) {
+    runTestStep();
+    int resets = 0;
+    EXPECT_FALSE(StepFrame::askReset(nullptr, [&resets] { ++resets; }));
+    EXPECT_TRUE(log.contains("container must not be nil!"));
+    testsupport::advance(1.0);
+    EXPECT_EQ(resets, 0);
 }
 
 // --- A finished step ---------------------------------------------------------------------------
