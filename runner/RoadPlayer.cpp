@@ -1,6 +1,7 @@
 #include "RoadPlayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "App/ProcessExit.h"
 #include "ShotFolder.h"
@@ -18,6 +19,13 @@ namespace {
 // The one finger a road uses.
 constexpr int kFingerId = 0;
 
+// Why a step cannot use the picture: nothing shows it, or what shows it will not do.
+std::string targetProblem(const std::string& picture, const engine::PictureFinder::TouchTarget& target,
+                          const std::string& what) {
+    if (target.problem.empty()) return "no visible, enabled widget or sprite shows '" + picture + "' now";
+    return "'" + picture + "' is shown but " + what + ": " + target.problem;
+}
+
 }  // namespace
 
 RoadPlayer::RoadPlayer(android::PlatformGlue& glue, android::FramePacing pacing, ShotFolder& shots)
@@ -33,9 +41,13 @@ std::vector<RoadError> RoadPlayer::check(const std::vector<RoadStep>& steps, con
     std::vector<RoadError> errors;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const RoadStep& step : steps) {
-        if (step.kind == RoadStep::Kind::TapImage && files->fullPathFor(step.name).empty()) {
+        std::vector<std::string> pictures;
+        if (step.kind == RoadStep::Kind::TapImage) pictures = {step.name};
+        if (step.kind == RoadStep::Kind::DragImage) pictures = {step.name, step.toName};
+        for (const std::string& picture : pictures) {
+            if (!files->fullPathFor(picture).empty()) continue;
             errors.push_back({roadFile, step.line,
-                              "unknown picture '" + step.name + "': the game has no file of that name under " +
+                              "unknown picture '" + picture + "': the game has no file of that name under " +
                                   files->getResourceRoot()});
         }
     }
@@ -63,12 +75,20 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             break;
         case Kind::TapImage: {
             const engine::PictureFinder::TouchTarget target = engine::PictureFinder::findTouchTarget(step.name);
-            if (target.node) {
-                tapAt(target.worldPoint);
-                break;
-            }
-            if (target.problem.empty()) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
-            return "'" + step.name + "' is shown but a tap cannot reach it: " + target.problem;
+            if (!target.node) return targetProblem(step.name, target, "a tap cannot reach it");
+            tapAt(target.worldPoint);
+            break;
+        }
+        case Kind::DragImage: {
+            const engine::PictureFinder::TouchTarget from = engine::PictureFinder::findTouchTarget(step.name);
+            if (!from.node) return targetProblem(step.name, from, "a drag cannot start on it");
+            const engine::PictureFinder::TouchTarget to = engine::PictureFinder::findDropTarget(step.toName);
+            if (!to.node) return targetProblem(step.toName, to, "a drag cannot end on it");
+            RoadStep drag = step;
+            drag.from = from.worldPoint;
+            drag.to = to.worldPoint;
+            this->drag(drag);
+            break;
         }
         case Kind::Wait:
             _glue.run(step.seconds, _pacing);

@@ -21,6 +21,9 @@ namespace {
 // Which nodes a walk through the tree takes in.
 enum class Walk { Everything, WhatCanBeTouched };
 
+// What a point on a picture must allow: a touch that begins there, or a finger lifted there.
+enum class Use { Touch, Drop };
+
 // The subtree in drawing order, so that a later node is drawn over an earlier one: a widget's own
 // pictures go under all its children; other nodes draw between their children of negative z and
 // the rest. Touches are served in the reverse order.
@@ -69,8 +72,8 @@ std::string describeCover(const Node* node) {
            describe(node->convertToWorldSpace(Vec2(size.width, size.height)));
 }
 
-// Why a touch at `point`, the centre of order[index], would not reach that node; "" when it would.
-std::string whyUntouchable(const std::vector<Node*>& order, std::size_t index, const Vec2& point) {
+// Why `point`, the centre of order[index], cannot serve that use of the node; "" when it can.
+std::string whyUnusable(const std::vector<Node*>& order, std::size_t index, const Vec2& point, Use use) {
     const Node* node = order[index];
     SceneManager* scenes = SceneManager::getInstance();
     const std::string at = "its centre " + describe(point);
@@ -81,6 +84,7 @@ std::string whyUntouchable(const std::vector<Node*>& order, std::size_t index, c
         const auto* list = dynamic_cast<const ListView*>(ancestor);
         if (list && !list->hitTest(point)) return at + " lies outside the list that holds it, scrolled out of view";
     }
+    if (use == Use::Drop) return "";
     const auto* widget = dynamic_cast<const Widget*>(node);
     if (widget && widget->isTouchEnabled() && !widget->isTouchableAt(point)) return at + " does not take touches";
     for (std::size_t above = index + 1; above < order.size(); ++above) {
@@ -118,8 +122,10 @@ Node* PictureFinder::findShowing(Node* root, const std::string& file) {
     return nullptr;
 }
 
-PictureFinder::TouchTarget PictureFinder::findTouchTarget(const std::string& file) {
-    TouchTarget target;
+namespace {
+
+PictureFinder::TouchTarget findTarget(const std::string& file, Use use) {
+    PictureFinder::TouchTarget target;
     Scene* scene = SceneManager::getInstance()->getRunningScene();
     const Texture2D* texture = TextureCache::getInstance()->find(file);
     if (!scene || !texture) return target;
@@ -129,9 +135,9 @@ PictureFinder::TouchTarget PictureFinder::findTouchTarget(const std::string& fil
     bool topmostSeen = false;
     for (std::size_t index = order.size(); index-- > 0;) {
         Node* node = order[index];
-        if (getShownTexture(node) != texture || isCollapsed(node)) continue;
+        if (PictureFinder::getShownTexture(node) != texture || isCollapsed(node)) continue;
         const Vec2 centre = centreOf(node);
-        std::string problem = whyUntouchable(order, index, centre);
+        std::string problem = whyUnusable(order, index, centre, use);
         if (problem.empty()) {
             target.node = node;
             target.worldPoint = centre;
@@ -142,6 +148,16 @@ PictureFinder::TouchTarget PictureFinder::findTouchTarget(const std::string& fil
         topmostSeen = true;
     }
     return target;
+}
+
+}  // namespace
+
+PictureFinder::TouchTarget PictureFinder::findTouchTarget(const std::string& file) {
+    return findTarget(file, Use::Touch);
+}
+
+PictureFinder::TouchTarget PictureFinder::findDropTarget(const std::string& file) {
+    return findTarget(file, Use::Drop);
 }
 
 }  // namespace engine

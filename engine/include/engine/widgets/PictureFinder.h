@@ -18,11 +18,11 @@ public:
 
     // Where a touch on a picture lands.
     struct TouchTarget {
-        // The node a touch at its centre reaches; null when no node showing the picture can be touched.
+        // The node a touch at its centre reaches (or a finger lifts over); null when there is none.
         Node* node = nullptr;
         // The centre of the node's box, in world points.
         Vec2 worldPoint;
-        // When no node can be touched: why the topmost one showing the picture cannot, or "" when
+        // When there is no node: why the topmost one showing the picture will not do, or "" when
         // nothing visible shows it.
         std::string problem;
     };
@@ -43,6 +43,10 @@ public:
     // that takes the touch there: a widget touchable there, or a node with a swallowing touch
     // listener of its own whose box holds the point.
     static TouchTarget findTouchTarget(const std::string& file);
+    // Where a finger dragged onto `file` lifts: the centre of the topmost node of the running scene
+    // showing it that is visible and not collapsed, as above, with that centre on the screen and
+    // inside every list that holds the node. What lies above it does not matter.
+    static TouchTarget findDropTarget(const std::string& file);
 };
 
 }  // namespace engine
