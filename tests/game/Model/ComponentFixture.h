@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
 #include "support/Pixels.h"
@@ -14,8 +11,7 @@ namespace testsupport {
 
 // A sprite of one colour, the picture of a treat or a drink. Opaque by default.
 inline engine::Sprite* solidSprite(int width, int height, engine::Rgba color = engine::Rgba(230, 120, 160, 255)) {
-    auto image = makeImage(width, height, [color](int, int) { return color; });
-    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
+    return pictureSprite(width, height, [color](int, int) { return color; });
 }
 
 // The base of the component tests: the game's own set-up (a fresh AppManager, so no loop is
@@ -39,17 +35,12 @@ protected:
 
     // The side x side points around the owner as the screen shows them, at full size.
     static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int side) {
-        engine::SceneManager* manager = engine::SceneManager::getInstance();
-        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(side / 2.0f, side / 2.0f),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
+        return captureAround(owner, side, side);
+    }
+    // The width x height points around the owner, the same way.
+    static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int width, int height) {
+        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::captureAround(
+            owner, owner->getPosition(), engine::Size(static_cast<float>(width), static_cast<float>(height))));
         return adopt(texture->newImage());
     }
 

@@ -12,6 +12,9 @@
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopDecoration.h"
+#include "Scene/IcePopFroozen.h"
+#include "Scene/IcePopMixJuice.h"
 #include "Scene/SlushyChooseCup.h"
 #include "Scene/SlushyChooseCupCover.h"
 #include "Scene/SlushyCreate.h"
@@ -125,6 +128,10 @@ const StepRow kSteps[] = {
     stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
                           false, false),
+    stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
