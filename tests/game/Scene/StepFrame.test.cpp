@@ -18,6 +18,7 @@
 #include "Scene/SlushyChooseCup.h"
 #include "Scene/SlushyChooseCupCover.h"
 #include "Scene/SlushyCreate.h"
+#include "Scene/SlushyDecoration.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -128,6 +129,8 @@ const StepRow kSteps[] = {
     stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
                           false, false),
+    stepRow<SlushyDecoration>("SlushyDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, false, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
