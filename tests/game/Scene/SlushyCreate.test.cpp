@@ -28,7 +28,6 @@
 
 namespace {
 
-using engine::Node;
 using engine::PlatformInput;
 using engine::Vec2;
 
