@@ -18,6 +18,15 @@ inline bool showsPicture(const engine::Sprite* sprite, const std::string& pictur
     return sprite && texture && sprite->getTexture() == texture;
 }
 
+// The first of the node's own children that is a sprite showing `picture`, or null.
+inline engine::Sprite* childShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (showsPicture(sprite, picture)) return sprite;
+    }
+    return nullptr;
+}
+
 // The particle bursts among the node's own children, in child order.
 inline std::vector<engine::ParticleSystem*> particlesOn(const engine::Node* node) {
     std::vector<engine::ParticleSystem*> found;
