@@ -11,6 +11,9 @@
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
+#include "Scene/IceCreamChooseCream.h"
+#include "Scene/IceCreamCreate.h"
+#include "Scene/IceCreamCut.h"
 #include "Scene/IcePopChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
@@ -118,6 +121,9 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
+    stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
