@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageView.h"
 
 namespace testsupport {
 
@@ -23,6 +24,15 @@ inline engine::Sprite* childShowing(const engine::Node* node, const std::string&
     for (engine::Node* child : node->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
         if (showsPicture(sprite, picture)) return sprite;
+    }
+    return nullptr;
+}
+
+// The first image view among the node's own children showing `picture`, or null.
+inline engine::ImageView* imageViewShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* view = dynamic_cast<engine::ImageView*>(child);
+        if (view && showsPicture(view->getImage(), picture)) return view;
     }
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "Scene/IceCreamCreate.h"
 #include "Scene/IceCreamCut.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopDecoration.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -124,6 +125,8 @@ const StepRow kSteps[] = {
     stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
     stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
