@@ -16,6 +16,8 @@
 #include "Scene/IceCreamCut.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopDecoration.h"
+#include "Scene/IcePopFroozen.h"
+#include "Scene/IcePopMixJuice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -125,6 +127,8 @@ const StepRow kSteps[] = {
     stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
     stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
                               {"btn_back.png", Start::Invisible}, true, false),
 };
