@@ -1,6 +1,7 @@
 #include "Scene/IceCreamCreate.h"
 
 #include "App/AppManager.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/IceCreamSandwich.h"
@@ -49,10 +50,8 @@ constexpr float kGuidePulseRestSeconds = 5.0f;
 bool IceCreamCreate::init() {
     if (!BaseScene::init()) return false;
 
-    // Next leads on to the decoration of the sandwich once that step is built; until then it
-    // plays its sound and the step stays.
     StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut,
-                                 [] { StepFrame::goForward(nullptr); });
+                                 [] { StepFrame::goForward<IceCreamDecoration>(); });
     refreshButtonsPosition();
 
     const engine::Size size = getContentSize();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "App/AppManager.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Widget/IceCreamSandwich.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -139,11 +140,12 @@ TEST_F(IceCreamCreateTest, AnEarlySwipeTakesTheUnseenArrowAndNextComesOutOnlyWhe
         });
     EXPECT_EQ(testsupport::particlesOn(create).size(), 1u);
 
-    // Next plays its sound; the decoration of the sandwich is still to come, so the step stays.
+    // Next leads on to the decoration.
     testsupport::tap(testsupport::centreOf(create->_topRightButton));
     EXPECT_EQ(testsupport::countAudioCalls("effect next page.mp3"), 1);
     testsupport::advance(0.6);
-    EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), create->getParent());
+    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    EXPECT_NE(dynamic_cast<IceCreamDecoration*>(running->getChildren().front()), nullptr);
 }
 
 TEST_F(IceCreamCreateTest, NextIsOutOnceOnlyAsTheSkinPeelsOnce) {

@@ -14,6 +14,7 @@
 #include "Scene/IceCreamChooseCream.h"
 #include "Scene/IceCreamCreate.h"
 #include "Scene/IceCreamCut.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopDecoration.h"
 #include "Scene/IcePopFroozen.h"
@@ -127,6 +128,8 @@ const StepRow kSteps[] = {
     stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
     stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamDecoration>("IceCreamDecoration", {"btn_next.png", Start::Shown},
+                                {"btn_reset.png", Start::ScaledOut}, {"btn_back.png", Start::Invisible}, false, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
