@@ -27,16 +27,12 @@ constexpr int kSandwichZOrder = 10;
 constexpr int kGuideZOrder = 11;
 
 // Design points.
-constexpr float kDeskDesignY = 220.0f;
 const Vec2 kTableclothDesign(320.0f, 340.0f);
 const Vec2 kSandwichDesign(338.0f, 390.0f);
 // The arrow stands 20 right of the middle, over the cream.
 constexpr float kGuideRightOfMiddle = 20.0f;
 constexpr float kGuideDesignY = 355.0f;
 
-constexpr float kDeskWaitSeconds = 0.5f;
-constexpr float kDeskRiseSeconds = 0.6f;
-constexpr float kDeskElasticPeriod = 0.7f;
 constexpr float kTableclothWaitSeconds = 1.1f;
 constexpr float kTableclothSlideSeconds = 0.6f;
 constexpr float kGuideWaitSeconds = 1.0f;
@@ -57,14 +53,7 @@ bool IceCreamCreate::init() {
     const engine::Size size = getContentSize();
     SceneParts::addSprite(this, "ice_cream_bg.png", {size.width / 2, size.height / 2}, kBackgroundZOrder);
 
-    if (engine::Sprite* desk = SceneParts::addSprite(this, "desk.png", {size.width / 2, 0.0f}, kDeskZOrder)) {
-        desk->setPositionY(-desk->getContentSize().height / 2);
-        desk->runAction(engine::Sequence::create({
-            engine::Delay::create(kDeskWaitSeconds),
-            engine::Ease::create(engine::MoveTo::create(kDeskRiseSeconds, {size.width / 2, _designOffsetY + kDeskDesignY}),
-                                 engine::Easing::elasticInOut(kDeskElasticPeriod)),
-        }));
-    }
+    SceneParts::addRisingDesk(this, _designOffsetY, kDeskZOrder);
 
     const Vec2 tableclothRest(_designOffsetX + kTableclothDesign.x, _designOffsetY + kTableclothDesign.y);
     engine::Sprite* tablecloth = SceneParts::addSprite(this, "tablecloth.png", tableclothRest, kTableclothZOrder);

@@ -32,7 +32,6 @@ constexpr int kKnifeZOrder = 4;
 constexpr int kSliceZOrder = 4;
 
 // Design points.
-constexpr float kDeskDesignY = 220.0f;
 constexpr float kBlockDesignY = 440.0f;
 constexpr float kKnifeRestDesignX = 562.0f;
 // The cuts, the first (step 4, the right line) to the last (step 2): the knife stands just left
@@ -55,9 +54,6 @@ constexpr float kDropNarrowingPerCut = 100.0f;
 constexpr float kSawStrokeDepth = 193.0f;
 constexpr int kSawStrokes = 5;
 
-constexpr float kDeskWaitSeconds = 0.5f;
-constexpr float kDeskRiseSeconds = 0.6f;
-constexpr float kDeskElasticPeriod = 0.7f;
 constexpr float kBlockWaitSeconds = 1.1f;
 constexpr float kBlockSlideSeconds = 0.5f;
 constexpr float kBlockRestSeconds = 0.3f;
@@ -92,14 +88,7 @@ bool IceCreamCut::init() {
     const engine::Size size = getContentSize();
     SceneParts::addSprite(this, "ice_cream_bg.png", {size.width / 2, size.height / 2}, kBackgroundZOrder);
 
-    if (engine::Sprite* desk = SceneParts::addSprite(this, "desk.png", {size.width / 2, 0.0f}, kDeskZOrder)) {
-        desk->setPositionY(-desk->getContentSize().height / 2);
-        desk->runAction(engine::Sequence::create({
-            engine::Delay::create(kDeskWaitSeconds),
-            easedMoveTo(kDeskRiseSeconds, {size.width / 2, _designOffsetY + kDeskDesignY},
-                        engine::Easing::elasticInOut(kDeskElasticPeriod)),
-        }));
-    }
+    SceneParts::addRisingDesk(this, _designOffsetY, kDeskZOrder);
 
     _knife = engine::Node::create();
     addChild(_knife, kKnifeZOrder);
