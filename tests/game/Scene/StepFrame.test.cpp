@@ -19,6 +19,9 @@
 #include "Scene/IcePopDecoration.h"
 #include "Scene/IcePopFroozen.h"
 #include "Scene/IcePopMixJuice.h"
+#include "Scene/SlushyChooseCup.h"
+#include "Scene/SlushyChooseCupCover.h"
+#include "Scene/SlushyCreate.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -134,6 +137,10 @@ const StepRow kSteps[] = {
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
                               {"btn_back.png", Start::Invisible}, true, false),
+    stepRow<SlushyChooseCup>("SlushyChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, false, true),
+    stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
+                          false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
