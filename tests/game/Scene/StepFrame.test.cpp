@@ -16,8 +16,10 @@
 #include "Scene/IceCreamCut.h"
 #include "Scene/IceCreamDecoration.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "Scene/IcePopDecoration.h"
 #include "Scene/IcePopFroozen.h"
+#include "Scene/IcePopMakeJuice.h"
 #include "Scene/IcePopMixJuice.h"
 #include "Scene/SlushyChooseCup.h"
 #include "Scene/SlushyChooseCupCover.h"
@@ -128,6 +130,9 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
+                                {"btn_reset.png", Start::ScaledOut}, {}, true, false),
+    stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
     stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
@@ -176,10 +181,12 @@ TEST_F(StepFrameTest, EveryStepSetsUpItsCornerButtonsBackdropAndMusicAsItsFlowSa
             EXPECT_FALSE(slots[slot]->isVisible()) << "slot " << slot << " is not used";
         }
 
-        auto* background = dynamic_cast<IcePopBgLayer*>(layer->getChildren().empty() ? nullptr
-                                                                                       : layer->getChildren().front());
-        const bool hasDefaultBackground = background && background->getLocalZOrder() == 1 &&
-                                          !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        bool hasDefaultBackground = false;
+        for (Node* child : layer->getChildren()) {
+            auto* background = dynamic_cast<IcePopBgLayer*>(child);
+            hasDefaultBackground |= background && background->getLocalZOrder() == 1 &&
+                                    !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        }
         EXPECT_EQ(hasDefaultBackground, row.defaultBackground);
         EXPECT_EQ(testsupport::countAudioCalls("music music_game.mp3"), row.startsMusic ? 1 : 0);
     }
@@ -312,7 +319,7 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
         step->reset()->setScale(1.0f);
         int resets = 0;
 
-        StepFrame::askReset(step, [&resets] { ++resets; });
+        EXPECT_TRUE(StepFrame::askReset(step, [&resets] { ++resets; }));
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
         EXPECT_EQ(testsupport::countAudioCalls("effect reset.mp3"), 1);
         DialogLayer* dialog = testsupport::dialogOn(step);
@@ -336,9 +343,18 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
 
 TEST_F(StepFrameTest, TheResetQuestionCanBeAskedWithoutItsSound) {
     TestStep* step = runTestStep();
-    StepFrame::askReset(step, [] {}, false);
+    EXPECT_TRUE(StepFrame::askReset(step, [] {}, false));
     EXPECT_EQ(testsupport::countAudioCalls("effect"), 0);
     EXPECT_EQ(testsupport::dialogsOn(step), 1);
+}
+
+TEST_F(StepFrameTest, AResetQuestionWithNowhereToOpenSaysSo) {
+    runTestStep();
+    int resets = 0;
+    EXPECT_FALSE(StepFrame::askReset(nullptr, [&resets] { ++resets; }));
+    EXPECT_TRUE(log.contains("container must not be nil!"));
+    testsupport::advance(1.0);
+    EXPECT_EQ(resets, 0);
 }
 
 // --- A finished step ---------------------------------------------------------------------------
