@@ -102,7 +102,7 @@ void IceCreamChooseCream::addShelf(int shelf) {
     for (int k = 0; k < kPackagesPerShelf; ++k) {
         const int index = shelf * kPackagesPerShelf + k;
         if (index >= kPackageCount) break;
-        const std::string picture = "ice_cream_package" + std::to_string(index + 1) + ".png";
+        const std::string picture = SceneParts::numberedFile("ice_cream_package", index + 1, ".png");
         engine::ImageButton* package = engine::ImageButton::create(picture, picture, "");
         if (!package) continue;
         package->setRotation(kPackageRotation);

@@ -28,7 +28,7 @@ const engine::Size kCaptureSize{500, 500};
 constexpr int kSprinkleCount = 20;
 constexpr int kTopCount = 20;
 
-std::string sprinkleFile(int sprinkle) { return "sprinkle" + std::to_string(sprinkle) + ".png"; }
+std::string sprinkleFile(int sprinkle) { return SceneParts::numberedFile("sprinkle", sprinkle, ".png"); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
+#include "Scene/IceCreamChooseCookie.h"
 #include "Scene/IceCreamChooseCream.h"
 #include "Scene/IceCreamCreate.h"
 #include "Scene/IceCreamCut.h"
@@ -130,6 +131,8 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IceCreamChooseCookie>("IceCreamChooseCookie", {"btn_next.png", Start::ScaledOut},
+                                  {"btn_reset.png", Start::ScaledOut}, {}, true, true),
     stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
                                 {"btn_reset.png", Start::ScaledOut}, {}, true, false),
     stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
