@@ -44,6 +44,9 @@ public:
     using DecorationScene::_decorationLayer;
     using DecorationScene::_decorationWidgets;
     using DecorationScene::_listView;
+    using DecorationScene::_topLeftButton;
+    using DecorationScene::_topRightButton;
+    using DecorationScene::_topRightButton2;
     using IceCreamDecoration::_deskSprite;
     using IceCreamDecoration::_iceCreamSandwich;
     using IceCreamDecoration::_sprinkleIndex;
@@ -56,37 +59,22 @@ public:
 // On a 640 x 960 screen the sandwich stands at (320, 410) and a new top 81 above it.
 const Vec2 kSandwichAt(320, 410);
 const Vec2 kTopAt = kSandwichAt + Vec2(0, 81);
-// Seconds after which a stage switch (two panel slides) is over.
-constexpr double kSwitchSeconds = 0.7;
 
 // The decoration for cookie 3 and cream 11, running as the first scene with its first panel in.
-class IceCreamDecorationTest : public testsupport::GameSceneFixture {
+class IceCreamDecorationTest : public testsupport::DecorationSceneFixture<SandwichDecorationProbe> {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        DecorationSceneFixture::SetUp();
         AppManager::getInstance()->setIceCreamCookieIndex(3);
         AppManager::getInstance()->setIceCreamCreamIndex(11);
         AppManager::getInstance()->setIceCreamWallpaperIndex(7);  // from an earlier sandwich
-        engine::Scene* scene = BaseScene::createScene<SandwichDecorationProbe>(false);
-        runScene(scene);
-        decoration = static_cast<SandwichDecorationProbe*>(scene->getChildren().front());
-        advance(kSwitchSeconds);
+        runDecorationScene();
     }
 
-    void enterStage(int stage) const {
-        decoration->showStage(stage);
-        advance(kSwitchSeconds);
-    }
-    void tapTile(int item) const {
-        testsupport::tap(testsupport::centreOf(testsupport::tileOf(decoration->_listView, item)));
-    }
-    static void press(const engine::ImageButton* button) { testsupport::tap(testsupport::centreOf(button)); }
     // The sprinkle on the sandwich, or null.
     engine::Sprite* sprinkle() const {
         return dynamic_cast<engine::Sprite*>(decoration->_iceCreamSandwich->getChildByTag(123));
     }
-
-    SandwichDecorationProbe* decoration = nullptr;
 };
 
 TEST_F(IceCreamDecorationTest, ThePeeledSandwichStandsOnTheDeskWithoutASprinkleAndWallpaperOneIsStored) {
@@ -136,8 +124,8 @@ TEST_F(IceCreamDecorationTest, EachStageListsItsTwentyTiles) {
         SCOPED_TRACE(row.stage);
         enterStage(row.stage);
         EXPECT_EQ(decoration->_listView->getItems().size(), 20u);
-        EXPECT_TRUE(showsPicture(testsupport::tileOf(decoration->_listView, 1)->getShownImage(), row.firstIcon));
-        EXPECT_TRUE(showsPicture(testsupport::tileOf(decoration->_listView, 20)->getShownImage(), row.lastIcon));
+        EXPECT_TRUE(showsPicture(tileButton(1)->getShownImage(), row.firstIcon));
+        EXPECT_TRUE(showsPicture(tileButton(20)->getShownImage(), row.lastIcon));
     }
 }
 
@@ -234,7 +222,7 @@ TEST_F(IceCreamDecorationTest, TheCaptureHoldsTheSandwichAndItsTopAndTheEatingSc
     ASSERT_NE(eaten, nullptr);
     EXPECT_EQ(eaten->getContentSize(), engine::Size(500, 500));
     // The capture spans x 70-570 and y 160-660 of the screen, upright.
-    const engine::RefPtr<engine::Image> picture = testsupport::pixelsOf(eaten);
+    const engine::RefPtr<engine::Image> picture = picturePixels(eaten);
     auto pictureAt = [&](const Vec2& screen) {
         return testsupport::pixelAt(*picture, static_cast<int>(screen.x - 70), static_cast<int>(660 - screen.y));
     };

@@ -25,6 +25,7 @@
 #include "Scene/SlushyChooseCup.h"
 #include "Scene/SlushyChooseCupCover.h"
 #include "Scene/SlushyCreate.h"
+#include "Scene/SlushyDecoration.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -149,6 +150,8 @@ const StepRow kSteps[] = {
     stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
                           false, false),
+    stepRow<SlushyDecoration>("SlushyDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
