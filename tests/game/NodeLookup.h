@@ -18,6 +18,15 @@ namespace testsupport {
 
 // Reading what a scene's pieces show.
 
+// The first of the node's own children that is a sprite showing `picture`, or null.
+inline engine::Sprite* childShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && engine::PictureFinder::shows(sprite, picture)) return sprite;
+    }
+    return nullptr;
+}
+
 // The colour in the middle of the picture of `file`, premultiplied as drawn: the colour of a
 // flat picture. Transparent black when the picture cannot be read.
 inline engine::Rgba colourAtCentreOf(const std::string& file) {

@@ -11,6 +11,11 @@
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
+#include "Scene/IceCreamChooseCookie.h"
+#include "Scene/IceCreamChooseCream.h"
+#include "Scene/IceCreamCreate.h"
+#include "Scene/IceCreamCut.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopChooseFlavor.h"
 #include "Scene/IcePopDecoration.h"
@@ -128,9 +133,16 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IceCreamChooseCookie>("IceCreamChooseCookie", {"btn_next.png", Start::ScaledOut},
+                                  {"btn_reset.png", Start::ScaledOut}, {}, true, true),
     stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
                                 {"btn_reset.png", Start::ScaledOut}, {}, true, false),
     stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
+    stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamDecoration>("IceCreamDecoration", {"btn_next.png", Start::Shown},
+                                {"btn_reset.png", Start::ScaledOut}, {"btn_back.png", Start::Invisible}, false, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
