@@ -27,7 +27,6 @@
 
 namespace {
 
-using engine::ImageButton;
 using engine::Node;
 using engine::Vec2;
 using engine::PictureFinder;

@@ -249,7 +249,7 @@ TEST_F(IceCreamCutTest, AKnifeDroppedAgainWhileTheSawStillSoundsResumesItAndTheE
     // The second cut's start resumed the loop still playing, and the first cut's stop ended it.
     const std::vector<std::string> calls = testsupport::audioCalls();
     ASSERT_GE(calls.size(), 3u);
-    const std::string loop = calls[calls.size() - 3];
+    const std::string& loop = calls[calls.size() - 3];
     ASSERT_EQ(loop.rfind("loop " + std::string(kSaw) + " #", 0), 0u) << loop;
     const std::string id = loop.substr(loop.find('#'));
     EXPECT_EQ(calls[calls.size() - 2], "resume " + id);
