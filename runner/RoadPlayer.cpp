@@ -16,8 +16,8 @@
 
 namespace {
 
-// The one finger a road uses.
-constexpr int kFingerId = 0;
+// The finger of taps and drags.
+constexpr int kFingerId = RoadStep::kTapFinger;
 
 // Why a step cannot use the picture: nothing shows it, or what shows it will not do.
 std::string targetProblem(const std::string& picture, const engine::PictureFinder::TouchTarget& target,
@@ -128,6 +128,18 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             _glue.frame();
             break;
         }
+        case Kind::Down:
+            engine::PlatformInput::touchBegan(step.finger, step.from);
+            _glue.frame();
+            break;
+        case Kind::Move:
+            engine::PlatformInput::touchMoved(step.finger, step.from);
+            _glue.frame();
+            break;
+        case Kind::Up:
+            engine::PlatformInput::touchEnded(step.finger, step.from);
+            _glue.frame();
+            break;
     }
     return "";
 }

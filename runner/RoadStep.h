@@ -19,11 +19,21 @@ struct RoadStep {
         Shot,        // shot NAME: the screen saved as NAME.png
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
         Open,        // open STEP: that step of a treat's flow replaces the running scene
+        Down,        // down FINGER X Y: another finger goes down at a world point and stays down
+        Move,        // move FINGER X Y: that finger moves to a world point
+        Up,          // up FINGER X Y: that finger lifts at a world point
     };
+
+    // The finger that tap and drag use; down, move and up name the others.
+    static constexpr int kTapFinger = 0;
+    // The fingers down, move and up may name: 1 to kLastFinger.
+    static constexpr int kLastFinger = 9;
 
     Kind kind = Kind::Wait;
     int line = 0;              // 1-based line of the road file
-    engine::Vec2 from;         // tap, drag: where the finger goes down, in world points
+    int finger = kTapFinger;   // down, move, up
+    engine::Vec2 from;         // tap, drag: where the finger goes down, in world points; down, move,
+                               // up: where the finger goes
     engine::Vec2 to;           // drag: where it lifts
     double seconds = 0.0;      // drag, drag-image, wait
     double tiltX = 0.0;        // tilt
@@ -33,4 +43,8 @@ struct RoadStep {
                                // starts on; shot: the PNG's name without ".png"; treat: icepop,
                                // icecream or slushy; open: the step's name
     std::string toName;        // drag-image: the picture the drag ends on
+
+    // The road line that reads back as this step, without its line number: numbers in their
+    // shortest exact form, so that a written road replays exactly what was played.
+    std::string toLine() const;
 };
