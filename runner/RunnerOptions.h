@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ struct RunnerOptions {
     // --fixed-step: frames of exactly 1/60 s back to back, the same shots on every run. Off by
     // default: frames follow the wall clock, as a person would see them.
     bool fixedStep = false;
+    // --no-drawing: false. The frames are not drawn on the screen, which makes them many times
+    // quicker; render textures are drawn as ever, so the game plays the same. On by default.
+    bool drawScreen = true;
+    // --monkey SEED: a seeded stream of random events in place of a road (frames at the fixed
+    // step, so that the road it writes replays them); none by default.
+    std::optional<std::uint64_t> monkeySeed;
+    // --events N: how many events the monkey plays. The default is 1000.
+    int monkeyEvents = 1000;
     // --help
     bool help = false;
 };

@@ -23,6 +23,8 @@ TEST(RunnerOptions, NoArgumentsKeepTheDefaults) {
     EXPECT_EQ(parsed.options.outFolder, "shots");
     EXPECT_TRUE(parsed.options.writablePath.empty());
     EXPECT_FALSE(parsed.options.fixedStep);
+    EXPECT_TRUE(parsed.options.drawScreen);
+    EXPECT_FALSE(parsed.options.monkeySeed);
     EXPECT_FALSE(parsed.options.help);
 }
 
@@ -38,6 +40,17 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.outFolder, "out dir");
     EXPECT_TRUE(parsed.options.fixedStep);
     EXPECT_TRUE(parsed.options.help);
+}
+
+TEST(RunnerOptions, TheMonkeyPlaysAtTheFixedStepAsManyEventsAsAsked) {
+    ParsedOptions parsed = parseRunnerOptions({"--monkey", "18446744073709551615", "--events", "250", "--no-drawing"},
+                                              defaults());
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.monkeySeed, 18446744073709551615u);
+    EXPECT_EQ(parsed.options.monkeyEvents, 250);
+    EXPECT_TRUE(parsed.options.fixedStep) << "so that its road replays what it played";
+    EXPECT_FALSE(parsed.options.drawScreen);
+    EXPECT_EQ(parseRunnerOptions({"--monkey", "0"}, defaults()).options.monkeyEvents, 1000);
 }
 
 TEST(RunnerOptions, RefusesWhatItCannotRead) {
@@ -56,6 +69,12 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
         {{"--size", "720X1280"}, "got '720X1280'"},
         {{"--size", "x1280"}, "got 'x1280'"},
         {{"--size", "999999x2"}, "got '999999x2'"},
+        {{"--monkey", "-1"}, "--monkey wants a seed, a whole number like 7; got '-1'"},
+        {{"--monkey", "18446744073709551616"}, "--monkey wants a seed"},
+        {{"--monkey", "7", "--events", "0"}, "--events wants a whole number from 1 to 100000000; got '0'"},
+        {{"--monkey", "7", "--events", "1e3"}, "--events wants a whole number"},
+        {{"--events", "10"}, "--events goes with --monkey SEED"},
+        {{"--monkey", "7", "--road", "a.road"}, "--monkey plays events of its own: it takes no --road"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -68,7 +87,8 @@ TEST(RunnerOptions, TheUsageListsTheOptionsWithTheirDefaultsAndTheSteps) {
     const std::string usage = runnerUsage(defaults());
     for (const char* text : {"--size WxH", "(default 720x1280)", "--resources DIR", "/build/game-resources",
                              "--writable DIR", "--road FILE", "/project/roads/default.road", "--out DIR",
-                             "(default shots)", "--help", "tap-image NAME", "shot NAME"}) {
+                             "(default shots)", "--no-drawing", "--monkey SEED", "--events N", "(default 1000)",
+                             "--help", "tap-image NAME", "shot NAME", "down FINGER X Y"}) {
         EXPECT_NE(usage.find(text), std::string::npos) << text;
     }
 }

@@ -80,18 +80,41 @@ std::string describeCover(const Node* node) {
            describe(node->convertToWorldSpace(Vec2(size.width, size.height)));
 }
 
-// The nodes of a drawing order that may take touches, as indices into it, in drawing order.
-std::vector<std::size_t> findCovers(const std::vector<Node*>& order) {
-    std::vector<std::size_t> covers;
+// A node of a drawing order that may take touches: its index in the order, and a world box around
+// its own box, beyond which it takes nothing.
+struct Cover {
+    std::size_t index;
+    Rect worldBounds;
+};
+
+Rect worldBoundsOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    const Vec2 corners[] = {node->convertToWorldSpace(Vec2::ZERO), node->convertToWorldSpace(Vec2(size.width, 0)),
+                            node->convertToWorldSpace(Vec2(0, size.height)),
+                            node->convertToWorldSpace(Vec2(size.width, size.height))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    // A point's margin, so that rounding cannot take a point off the box's very edge.
+    return Rect(minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2);
+}
+
+// The nodes of a drawing order that may take touches, in drawing order.
+std::vector<Cover> findCovers(const std::vector<Node*>& order) {
+    std::vector<Cover> covers;
     for (std::size_t index = 0; index < order.size(); ++index) {
-        if (mayTakeTouches(order[index])) covers.push_back(index);
+        if (mayTakeTouches(order[index])) covers.push_back({index, worldBoundsOf(order[index])});
     }
     return covers;
 }
 
 // Why `point`, the centre of order[index], cannot serve that use of the node; "" when it can.
 // `covers` are the nodes of `order` that may take touches (findCovers).
-std::string whyUnusable(const std::vector<Node*>& order, const std::vector<std::size_t>& covers, std::size_t index,
+std::string whyUnusable(const std::vector<Node*>& order, const std::vector<Cover>& covers, std::size_t index,
                         const Vec2& point, Use use) {
     const Node* node = order[index];
     SceneManager* scenes = SceneManager::getInstance();
@@ -106,8 +129,13 @@ std::string whyUnusable(const std::vector<Node*>& order, const std::vector<std::
     if (use == Use::Drop) return "";
     const auto* widget = dynamic_cast<const Widget*>(node);
     if (widget && widget->isTouchEnabled() && !widget->isTouchableAt(point)) return at + " does not take touches";
-    for (auto above = std::upper_bound(covers.begin(), covers.end(), index); above != covers.end(); ++above) {
-        if (takesTouchAt(order[*above], point)) return at + " is covered by " + describeCover(order[*above]);
+    auto above = std::upper_bound(covers.begin(), covers.end(), index,
+                                  [](std::size_t wanted, const Cover& cover) { return wanted < cover.index; });
+    for (; above != covers.end(); ++above) {
+        // A box that cannot hold the point spares the exact test (a box with NaN corners holds nothing).
+        if (!above->worldBounds.containsPoint(point)) continue;
+        const Node* cover = order[above->index];
+        if (takesTouchAt(cover, point)) return at + " is covered by " + describeCover(cover);
     }
     return "";
 }
@@ -151,7 +179,7 @@ PictureFinder::TouchTarget findTarget(const std::string& file, Use use) {
 
     std::vector<Node*> order;
     collectInDrawingOrder(scene, Walk::WhatCanBeTouched, order);
-    const std::vector<std::size_t> covers = findCovers(order);
+    const std::vector<Cover> covers = findCovers(order);
     bool topmostSeen = false;
     for (std::size_t index = order.size(); index-- > 0;) {
         Node* node = order[index];
@@ -186,7 +214,7 @@ std::vector<PictureFinder::TouchTarget> PictureFinder::findTouchTargets() {
     if (!scene) return targets;
     std::vector<Node*> order;
     collectInDrawingOrder(scene, Walk::WhatCanBeTouched, order);
-    const std::vector<std::size_t> covers = findCovers(order);
+    const std::vector<Cover> covers = findCovers(order);
     for (std::size_t index = order.size(); index-- > 0;) {
         Node* node = order[index];
         if (!getShownTexture(node) || isCollapsed(node)) continue;
