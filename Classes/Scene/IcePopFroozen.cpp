@@ -12,7 +12,6 @@
 #include "Widget/IcePopMould.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -86,10 +85,6 @@ constexpr float kPopGrowSeconds = 0.5f;
 const char* const kFreezingSound = "15_freezing.mp3";
 const char* const kHintName = "switchfinger";
 
-engine::Action* easedMoveTo(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
-}
-
 }  // namespace
 
 bool IcePopFroozen::init() {
@@ -109,7 +104,7 @@ bool IcePopFroozen::init() {
     _freezer->setPosition(-_freezer->getContentSize().width, offset.y + kFreezerDesignPosition.y);
     _freezer->runAction(engine::Sequence::create({
         engine::Delay::create(kFreezerWaitSeconds),
-        easedMoveTo(kFreezerSlideSeconds, kFreezerDesignPosition + offset),
+        SceneParts::createEasedMove(kFreezerSlideSeconds, kFreezerDesignPosition + offset),
     }));
     addChild(_freezer, kFreezerZOrder);
 
@@ -146,7 +141,7 @@ bool IcePopFroozen::init() {
 
     _mould->runAction(engine::Sequence::create({
         engine::Delay::create(kMouldWaitSeconds),
-        easedMoveTo(kMouldSlideSeconds, kMouldOnTableDesignPosition + offset),
+        SceneParts::createEasedMove(kMouldSlideSeconds, kMouldOnTableDesignPosition + offset),
         engine::CallStep::create([this] { showHint(kShutDoorHintDesignPosition); }),
     }));
 
@@ -183,7 +178,8 @@ void IcePopFroozen::onDoorMoved(bool opened) {
     if (_mouldPlace == MouldPlace::InFreezer) {
         _mouldPlace = MouldPlace::Freezing;
         _freezer->runAction(engine::Sequence::create({
-            easedMoveTo(kFreezerAsideSeconds, {kFreezerAsideDesignX + _designOffsetX, _freezer->getPositionY()}),
+            SceneParts::createEasedMove(kFreezerAsideSeconds,
+                                        {kFreezerAsideDesignX + _designOffsetX, _freezer->getPositionY()}),
             engine::CallStep::create([this] { startFreezing(); }),
         }));
         // Locked until the door opens by itself.
@@ -220,7 +216,8 @@ void IcePopFroozen::onMouldDropped() {
 
 void IcePopFroozen::startFreezing() {
     _progressBar->runAction(engine::Sequence::create({
-        easedMoveTo(kProgressBarSlideSeconds, {kProgressBarInDesignX + _designOffsetX, _progressBar->getPositionY()}),
+        SceneParts::createEasedMove(kProgressBarSlideSeconds,
+                                    {kProgressBarInDesignX + _designOffsetX, _progressBar->getPositionY()}),
         engine::CallStep::create([this] {
             AppManager::getInstance()->playLoopEffect(kFreezingSound);
             _freezer->showIceAnimation(kFrostSeconds);

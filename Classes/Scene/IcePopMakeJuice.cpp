@@ -107,10 +107,6 @@ engine::Action* elasticMove(float seconds, const engine::Vec2& position) {
     return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::elasticInOut(kElasticPeriod));
 }
 
-engine::Action* easedMove(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
-}
-
 }  // namespace
 
 bool IcePopMakeJuice::init() {
@@ -146,7 +142,7 @@ bool IcePopMakeJuice::init() {
     if (_bowlHint) {
         const float y = size.height - kTitleBelowTop;
         _bowlHint->setPosition(-_bowlHint->getContentSize().width, y);
-        _bowlHint->runAction(easedMove(kSlideSeconds, {size.width / 2, y}));
+        _bowlHint->runAction(SceneParts::createEasedMove(kSlideSeconds, {size.width / 2, y}));
         addChild(_bowlHint, kHintZOrder);
     }
     return true;
@@ -191,7 +187,8 @@ engine::Node* IcePopMakeJuice::createFlavor(int flavor) {
             if (_bowlHint) {
                 const float width = getContentSize().width;
                 _bowlHint->runAction(engine::Sequence::create({
-                    easedMove(kSlideSeconds, {width + _bowlHint->getContentSize().width, _bowlHint->getPositionY()}),
+                    SceneParts::createEasedMove(kSlideSeconds,
+                                                {width + _bowlHint->getContentSize().width, _bowlHint->getPositionY()}),
                     engine::RemoveSelf::create(),
                 }));
                 _bowlHint = nullptr;

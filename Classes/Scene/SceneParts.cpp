@@ -76,6 +76,10 @@ engine::Sprite* SceneParts::addRisingFromBelow(engine::Node* scene, const std::s
     return piece;
 }
 
+engine::Action* SceneParts::createEasedMove(float seconds, const engine::Vec2& position) {
+    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
+}
+
 engine::Action* SceneParts::createButtonPulse() {
     return engine::RepeatForever::create(engine::Sequence::create({
         engine::ScaleTo::create(kPulseSeconds, kPulseScale),
