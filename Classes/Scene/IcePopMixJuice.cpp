@@ -94,7 +94,7 @@ engine::ParticleSystem* createStream(bool leftStream, int flavour) {
         engine::ParticleSystem::create(leftStream ? "pourJuiceLeft.plist" : "pourJuiceRight.plist");
     if (!stream) return nullptr;
     engine::Image drop;
-    if (drop.initWithFile("particle" + std::to_string(flavour) + ".png")) {
+    if (drop.initWithFile(SceneParts::numberedFile("particle", flavour, ".png"))) {
         stream->setTexture(engine::Texture2D::createWithImage(&drop));
     }
     return stream;
@@ -168,7 +168,7 @@ engine::Node* IcePopMixJuice::createJuiceCup(int flavour, bool isLeftCup) {
     cup->addComponent(clipping);
     clipping->setStencil(engine::Sprite::create("cup1_mask.png"));
     clipping->setClippingNodeZorder(kCupJuiceZOrder);
-    if (engine::Sprite* juice = engine::Sprite::create("pour1_juice" + std::to_string(flavour) + ".png")) {
+    if (engine::Sprite* juice = engine::Sprite::create(SceneParts::numberedFile("pour1_juice", flavour, ".png"))) {
         juice->setPosition(kJuiceInCup);
         juice->setScaleX(kJuiceScaleX);
         clipping->addClippedNode(juice, kJuiceTag, 1);
