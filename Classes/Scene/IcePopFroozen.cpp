@@ -61,8 +61,6 @@ constexpr float kFreezerWaitSeconds = 1.1f;
 constexpr float kFreezerSlideSeconds = 0.6f;
 constexpr float kMouldWaitSeconds = 1.7f;
 constexpr float kMouldSlideSeconds = 0.5f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kDropSeconds = 0.3f;
 constexpr float kMouldInFreezerScale = 0.8f;
 constexpr float kFreezerAsideSeconds = 0.3f;
@@ -158,10 +156,7 @@ void IcePopFroozen::showHint(const engine::Vec2& designPoint) {
     engine::Sprite* hint = engine::Sprite::create("finger.png");
     if (!hint) return;
     hint->setPosition(designPoint + engine::Vec2(_designOffsetX, _designOffsetY));
-    hint->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kHintPulseSeconds, kHintPulseScale),
-        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
-    })));
+    hint->runAction(SceneParts::createHintPulse());
     addChild(hint, kHintZOrder, kHintName);
 }
 

@@ -17,9 +17,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -84,8 +82,6 @@ constexpr float kTipSeconds = 0.3f;
 constexpr float kTippedWaitSeconds = 0.2f;
 constexpr float kFruitFadeSeconds = 0.3f;
 constexpr float kBowlLeaveSeconds = 0.3f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kPourWaitSeconds = 0.3f;
 constexpr float kJuiceRiseSeconds = 2.0f;
 constexpr float kJuiceRestSeconds = 0.3f;
@@ -449,10 +445,7 @@ void IcePopMakeJuice::addSwitchHint(const engine::Vec2& position, const std::str
     engine::Sprite* finger = engine::Sprite::create("finger2.png");
     if (!finger) return;
     finger->setPosition(position);
-    finger->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kHintPulseSeconds, kHintPulseScale),
-        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
-    })));
+    finger->runAction(SceneParts::createHintPulse());
     addChild(finger, kHintZOrder, name);
 }
 

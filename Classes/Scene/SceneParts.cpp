@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kPulseSeconds = 1.5f;
 constexpr float kPulseScale = 1.2f;
+constexpr float kHintPulseSeconds = 0.3f;
 
 // Where the table and the sandwich's desk rest, in design units above the bottom.
 constexpr float kTableDesignY = 248.0f;
@@ -84,5 +85,12 @@ engine::Action* SceneParts::createButtonPulse() {
     return engine::RepeatForever::create(engine::Sequence::create({
         engine::ScaleTo::create(kPulseSeconds, kPulseScale),
         engine::ScaleTo::create(kPulseSeconds, 1.0f),
+    }));
+}
+
+engine::Action* SceneParts::createHintPulse() {
+    return engine::RepeatForever::create(engine::Sequence::create({
+        engine::ScaleTo::create(kHintPulseSeconds, kPulseScale),
+        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
     }));
 }

@@ -46,4 +46,7 @@ public:
     // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
     // shrinks back to 1.0 in 1.5 s, again and again.
     static engine::Action* createButtonPulse();
+    // The quick endless pulse of a finger that points where to touch: it grows to 1.2 in 0.3 s and
+    // shrinks back to 1.0 in 0.3 s, again and again.
+    static engine::Action* createHintPulse();
 };
