@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scene/SceneParts.h"
+#include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
@@ -16,7 +17,7 @@ constexpr int kPopWidth = 420;
 constexpr int kPopHeight = 520;
 const engine::Vec2 kStickPosition{0.0f, -80.0f};
 // Only what the mask covers keeps the fruit, in the fruit's own colours.
-constexpr engine::BlendFunc kCutToMask{0x0304 /* GL_DST_ALPHA */, 0 /* GL_ZERO */};
+constexpr engine::BlendFunc kCutToMask{GL_DST_ALPHA, GL_ZERO};
 
 std::string popPicture(int mould, const std::string& ending) {
     return SceneParts::numberedFile("decorate_model", mould, ending);
