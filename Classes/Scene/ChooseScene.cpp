@@ -2,6 +2,7 @@
 
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IcePopChooseCup.h"
 #include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
@@ -9,7 +10,8 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
@@ -39,6 +41,7 @@ constexpr float kDemoTurnSeconds = 0.5f;
 // From the start of the demo until the treats can be tapped.
 constexpr float kDemoSeconds = 1.2f;
 constexpr float kFlowDelaySeconds = 1.0f;
+constexpr float kFlowFadeSeconds = 0.5f;
 
 constexpr float kWiggleDegrees = 10.0f;
 constexpr float kWiggleQuarterSeconds = 0.2f;
@@ -150,23 +153,30 @@ void ChooseScene::onTreatTouched(engine::Widget* button, engine::Widget::TouchEv
     if (_isBusy) return;
     _isBusy = true;
 
-    if (engine::ParticleSystem* sparkles = engine::ParticleSystem::create("choose.plist")) {
-        const engine::Size size = button->getContentSize();
-        sparkles->setPosition(size.width / 2, size.height / 2);
-        sparkles->setAutoRemoveOnFinish(true);
-        button->addChild(sparkles, kSparklesZOrder);
-    }
+    const engine::Size size = button->getContentSize();
+    SceneParts::addBurst(button, "choose.plist", {size.width / 2, size.height / 2}, kSparklesZOrder);
     runAction(engine::Sequence::create({
         engine::Delay::create(kFlowDelaySeconds),
         engine::CallStep::create([this, treat] { openFlow(treat); }),
     }));
 }
 
-void ChooseScene::openFlow(Treat /*treat*/) {
-    // Each treat's first step replaces this scene here, under a 0.5 s fade: IcePopChooseCup for
-    // the ice pop, IceCreamChooseCookie for the sandwich, SlushyChooseCup for the slushy. Until
-    // those steps exist the chooser stays, ready for another tap.
-    _isBusy = false;
+void ChooseScene::openFlow(Treat treat) {
+    engine::Scene* first = nullptr;
+    switch (treat) {
+        case Treat::IcePop:
+            first = BaseScene::createScene<IcePopChooseCup>(false);
+            break;
+        case Treat::IceCream:  // IceCreamChooseCookie opens here.
+        case Treat::Slushy:    // SlushyChooseCup opens here.
+            break;
+    }
+    if (!first) {
+        // The treat's steps are not there: the chooser stays, ready for another tap.
+        _isBusy = false;
+        return;
+    }
+    engine::SceneManager::getInstance()->replaceScene(first, engine::Transition::fade(kFlowFadeSeconds));
 }
 
 void ChooseScene::fiveScondsNoAction() {

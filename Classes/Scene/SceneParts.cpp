@@ -3,6 +3,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -19,6 +20,16 @@ engine::Sprite* SceneParts::addSprite(engine::Node* parent, const std::string& f
     sprite->setPosition(position);
     parent->addChild(sprite, zOrder);
     return sprite;
+}
+
+engine::ParticleSystem* SceneParts::addBurst(engine::Node* parent, const std::string& plistFile,
+                                             const engine::Vec2& position, int zOrder) {
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
+    if (!burst) return nullptr;
+    burst->setPosition(position);
+    burst->setAutoRemoveOnFinish(true);
+    parent->addChild(burst, zOrder);
+    return burst;
 }
 
 engine::Action* SceneParts::createButtonPulse() {

@@ -7,6 +7,7 @@
 namespace engine {
 class Action;
 class Node;
+class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
@@ -18,6 +19,10 @@ public:
     // A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
     static engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                      int zOrder);
+    // A burst of particles from `plistFile` added to `parent` at that place and z; it removes
+    // itself once its last particle has died. Null when the list is missing.
+    static engine::ParticleSystem* addBurst(engine::Node* parent, const std::string& plistFile,
+                                            const engine::Vec2& position, int zOrder);
     // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
     // shrinks back to 1.0 in 1.5 s, again and again.
     static engine::Action* createButtonPulse();

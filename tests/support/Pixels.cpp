@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/render/ImmediateDraw.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
 
 namespace testsupport {
 
@@ -42,6 +44,11 @@ engine::RefPtr<engine::Image> makeImage(int width, int height, const std::functi
     auto* image = new engine::Image();
     image->initWithRawData(pixels.data(), pixels.size(), width, height, 32);
     return adopt(image);
+}
+
+engine::Sprite* pictureSprite(int width, int height, const std::function<engine::Rgba(int, int)>& color) {
+    auto image = makeImage(width, height, color);
+    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
 }
 
 engine::RefPtr<engine::Image> adopt(engine::Image* image) {

@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+class Sprite;
 // Lets GoogleTest print colours in failure messages.
 inline void PrintTo(const Rgba& c, std::ostream* out) {
     *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
@@ -30,6 +31,8 @@ bool near(const engine::Rgba& a, const engine::Rgba& b, int tolerance = 1);
 
 // A 32-bit image whose pixel (x, y from the top) is `color(x, y)`, taken as already premultiplied.
 engine::RefPtr<engine::Image> makeImage(int width, int height, const std::function<engine::Rgba(int, int)>& color);
+// A sprite (autoreleased) showing a picture made like makeImage's, at its pixel size.
+engine::Sprite* pictureSprite(int width, int height, const std::function<engine::Rgba(int, int)>& color);
 // Adopts an image its maker handed over with one reference (newImage and the like).
 engine::RefPtr<engine::Image> adopt(engine::Image* image);
 

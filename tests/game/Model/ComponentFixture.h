@@ -2,7 +2,6 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,8 +13,7 @@ namespace testsupport {
 
 // A sprite of one colour, the picture of a treat or a drink. Opaque by default.
 inline engine::Sprite* solidSprite(int width, int height, engine::Rgba color = engine::Rgba(230, 120, 160, 255)) {
-    auto image = makeImage(width, height, [color](int, int) { return color; });
-    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image.get()));
+    return pictureSprite(width, height, [color](int, int) { return color; });
 }
 
 // The base of the component tests: the game's own set-up (a fresh AppManager, so no loop is

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IcePopChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/TextureCache.h"
@@ -17,8 +18,10 @@
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
 #include "game/GameSceneFixture.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
+#include "support/Timeline.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -58,13 +61,6 @@ protected:
         advanceTo(3.2);
         engine::AudioPlayer::getInstance()->clearRecords();
         return chooser;
-    }
-
-    static std::vector<engine::ParticleSystem*> sparklesOn(const Node* button) {
-        std::vector<engine::ParticleSystem*> found;
-        for (Node* child : button->getChildren())
-            if (auto* sparkles = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(sparkles);
-        return found;
     }
 
     double startSeconds = 0.0;
@@ -133,31 +129,21 @@ TEST_F(ChooseSceneTest, TheEntranceRunsItsTimelineAndIsBusyUntilItEnds) {
             if (record.file == "3_slide.mp3") return true;
         return false;
     };
-    const struct {
-        const char* moment;
-        double seconds;
-        std::function<bool()> shows;
-    } timeline[] = {
-        {"the table starts rising", 0.5, [&] { return table->getPositionY() != tableStartY; }},
-        {"the table is up, the row slides in", 1.1,
-         [&] { return slideSoundPlayed() && std::fabs(table->getPositionY() - 248) < 0.01f; }},
-        {"the row is in", 1.4, [&] { return list->getPositionX() == 0 && list->getPositionY() == 300; }},
-        {"the demo turns the buttons off", 1.9, [&] { return !list->isEnabled(); }},
-        {"the row is at its right end", 2.2,
-         [&] { return std::fabs(list->getInnerContainer()->getPositionX() + 200) < 0.01f; }},
-        {"the row is back at its left end", 2.7,
-         [&] { return std::fabs(list->getInnerContainer()->getPositionX()) < 0.01f; }},
-        {"ready", 3.1, [&] { return list->isEnabled() && !chooser->_isBusy; }},
-    };
-    for (const auto& moment : timeline) {
-        SCOPED_TRACE(moment.moment);
-        while (!moment.shows() && now() < 5.0) {
-            EXPECT_TRUE(chooser->_isBusy);
-            testsupport::step();
-        }
-        // Each hand-off from one step to the next waits for the next frame: up to four by the end.
-        EXPECT_NEAR(now(), moment.seconds, 4.5 / 60);
-    }
+    // Each hand-off from one step to the next waits for the next frame: up to four by the end.
+    testsupport::expectTimeline(
+        {
+            {"the table starts rising", 0.5, [&] { return table->getPositionY() != tableStartY; }},
+            {"the table is up, the row slides in", 1.1,
+             [&] { return slideSoundPlayed() && std::fabs(table->getPositionY() - 248) < 0.01f; }},
+            {"the row is in", 1.4, [&] { return list->getPositionX() == 0 && list->getPositionY() == 300; }},
+            {"the demo turns the buttons off", 1.9, [&] { return !list->isEnabled(); }},
+            {"the row is at its right end", 2.2,
+             [&] { return std::fabs(list->getInnerContainer()->getPositionX() + 200) < 0.01f; }},
+            {"the row is back at its left end", 2.7,
+             [&] { return std::fabs(list->getInnerContainer()->getPositionX()) < 0.01f; }},
+            {"ready", 3.1, [&] { return list->isEnabled() && !chooser->_isBusy; }},
+        },
+        startSeconds, 4.5 / 60, [&] { EXPECT_TRUE(chooser->_isBusy); });
     EXPECT_EQ(testsupport::countAudioCalls("effect 3_slide.mp3"), 1);
 }
 
@@ -233,20 +219,31 @@ TEST_F(ChooseSceneTest, AWiggleTurnsEveryTreatTogetherAndBackToStraight) {
     }
 }
 
-TEST_F(ChooseSceneTest, EachTreatSparklesAndAfterASecondLeavesTheChooserReadyAgain) {
+// A treat sparkles on its button; a second later the treat's first step fades in, or, for a treat
+// whose steps are still to come, the chooser is ready for another tap.
+TEST_F(ChooseSceneTest, EachTreatSparklesAndASecondLaterOpensItsFirstStep) {
+    const struct {
+        const char* treat;
+        std::function<bool(const Node* layer)> isFirstStep;  // empty: the chooser stays
+    } treats[] = {
+        {"choose3.png", [](const Node* layer) { return dynamic_cast<const IcePopChooseCup*>(layer) != nullptr; }},
+        {"choose2.png", {}},
+        {"choose1.png", {}},
+    };
     for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(kTreatImages[i]);
+        SCOPED_TRACE(treats[i].treat);
         TearDown();
         SetUp();
         ProbeChooseScene* chooser = runReadyChooser();
-        engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+        engine::SceneManager* manager = engine::SceneManager::getInstance();
+        engine::Scene* scene = manager->getRunningScene();
         engine::Widget* button = chooser->_listView->getItem(i);
 
         testsupport::tap(kTreatTapPoints[i]);
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
         EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 1);
         EXPECT_TRUE(chooser->_isBusy);
-        const std::vector<engine::ParticleSystem*> sparkles = sparklesOn(button);
+        const std::vector<engine::ParticleSystem*> sparkles = testsupport::particlesOn(button);
         ASSERT_EQ(sparkles.size(), 1u);
         EXPECT_EQ(sparkles[0]->getFileName(), "choose.plist");
         EXPECT_EQ(sparkles[0]->getPosition(), Vec2(130, 170));
@@ -254,20 +251,30 @@ TEST_F(ChooseSceneTest, EachTreatSparklesAndAfterASecondLeavesTheChooserReadyAga
         EXPECT_TRUE(sparkles[0]->isAutoRemoveOnFinish());
         for (int other = 0; other < 3; ++other) {
             if (other == i) continue;
-            EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(other)).empty());
+            EXPECT_TRUE(testsupport::particlesOn(chooser->_listView->getItem(other)).empty());
         }
 
         testsupport::advance(0.95);
         EXPECT_TRUE(chooser->_isBusy);
+        EXPECT_EQ(manager->getRunningScene(), scene);
         testsupport::advance(0.1);
+        if (treats[i].isFirstStep) {
+            EXPECT_TRUE(chooser->_isBusy) << "the chooser is on its way out";
+            ASSERT_NE(manager->getRunningScene(), scene);
+            EXPECT_TRUE(treats[i].isFirstStep(manager->getRunningScene()->getChildren().front()));
+            EXPECT_TRUE(manager->isTransitionRunning());
+            testsupport::advance(0.5);
+            EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
+            continue;
+        }
         EXPECT_FALSE(chooser->_isBusy) << "nowhere to go yet: the chooser stays usable";
-        EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), scene);
-        EXPECT_FALSE(engine::SceneManager::getInstance()->isTransitionRunning());
+        EXPECT_EQ(manager->getRunningScene(), scene);
+        EXPECT_FALSE(manager->isTransitionRunning());
         testsupport::advance(1.0);
-        EXPECT_TRUE(sparklesOn(button).empty()) << "the burst removes itself";
+        EXPECT_TRUE(testsupport::particlesOn(button).empty()) << "the burst removes itself";
 
         testsupport::tap(kTreatTapPoints[i]);
-        EXPECT_EQ(sparklesOn(button).size(), 1u) << "a second go";
+        EXPECT_EQ(testsupport::particlesOn(button).size(), 1u) << "a second go";
     }
 }
 
@@ -279,14 +286,14 @@ TEST_F(ChooseSceneTest, ATapBeforeTheDemoOnlyPlaysItsSoundAndOneDuringTheDemoDoe
     testsupport::tap(kTreatTapPoints[0]);
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
     EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 1);
-    EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(0)).empty());
+    EXPECT_TRUE(testsupport::particlesOn(chooser->_listView->getItem(0)).empty());
 
     advanceTo(2.0);  // the demo: buttons off
     ASSERT_FALSE(chooser->_listView->isEnabled());
     engine::AudioPlayer::getInstance()->clearRecords();
     testsupport::tap(kTreatTapPoints[0]);
     EXPECT_TRUE(testsupport::audioCalls().empty());
-    EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(0)).empty());
+    EXPECT_TRUE(testsupport::particlesOn(chooser->_listView->getItem(0)).empty());
 
     // Neither tap left anything behind once the chooser is ready.
     advanceTo(3.2);
@@ -299,8 +306,8 @@ TEST_F(ChooseSceneTest, OfTwoQuickTapsOnTwoTreatsOnlyTheFirstActs) {
     testsupport::step();
     testsupport::tap(kTreatTapPoints[1]);
     EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 2);
-    EXPECT_EQ(sparklesOn(chooser->_listView->getItem(0)).size(), 1u);
-    EXPECT_TRUE(sparklesOn(chooser->_listView->getItem(1)).empty());
+    EXPECT_EQ(testsupport::particlesOn(chooser->_listView->getItem(0)).size(), 1u);
+    EXPECT_TRUE(testsupport::particlesOn(chooser->_listView->getItem(1)).empty());
     EXPECT_TRUE(chooser->_isBusy);
 }
 
