@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
+#include "game/AdLoadingLookup.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -386,7 +387,9 @@ TEST_F(StepFrameTest, TheEndOfAFlowPushesTheEatingScreenForItsTreatAndBackReturn
         testsupport::advance(0.5);
         EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
 
-        testsupport::advance(2.0);  // the hint has gone; the buttons listen
+        testsupport::advance(2.0);  // the hint has gone
+        // The screen's cross-promotion ad: without a Java side none comes, and the buttons listen.
+        testsupport::refuseAd(ADS_TYPE_CROSSPROMO);
         testsupport::tap(kSlotPositions[kBackSlot]);
         testsupport::step();
         EXPECT_EQ(manager->getRunningScene(), stepScene);
