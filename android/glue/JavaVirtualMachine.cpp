@@ -34,6 +34,8 @@ jint JNICALL captureOutput(FILE* /*stream*/, const char* format, va_list args) {
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(length));
+    // A fatal error ends the process before anyone reads the output: it is said at once.
+    if (text.find("FATAL ERROR") != std::string::npos) std::fputs(text.c_str(), stderr);
     const std::lock_guard<std::mutex> lock(s_outputMutex);
     s_output += text;
     return length;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "android/JavaLocalFrame.h"
 #include "android/JavaVirtualMachine.h"
 
 namespace android {
@@ -35,23 +36,6 @@ bool threw(JNIEnv* env, std::string* problem = nullptr) {
     return true;
 }
 
-// Keeps the local references a call makes on the engine's thread, which never returns to Java,
-// from piling up: they go when the scope ends.
-class LocalFrame {
-public:
-    explicit LocalFrame(JNIEnv* env) : _env(env) { _pushed = _env->PushLocalFrame(16) == JNI_OK; }
-    ~LocalFrame() {
-        if (_pushed) _env->PopLocalFrame(nullptr);
-    }
-    LocalFrame(const LocalFrame&) = delete;
-    LocalFrame& operator=(const LocalFrame&) = delete;
-    bool ok() const { return _pushed; }
-
-private:
-    JNIEnv* _env;
-    bool _pushed = false;
-};
-
 }  // namespace
 
 std::unique_ptr<StandInApp> StandInApp::create(JavaVirtualMachine& vm, std::string& problem) {
@@ -60,7 +44,7 @@ std::unique_ptr<StandInApp> StandInApp::create(JavaVirtualMachine& vm, std::stri
         problem = "the Java VM does not know this thread";
         return nullptr;
     }
-    LocalFrame frame(env);
+    JavaLocalFrame frame(env);
     jclass appClass = env->FindClass(kAppClass);
     if (threw(env, &problem) || !appClass) {
         problem = "cannot load the stand-in app: " + problem;
@@ -81,7 +65,7 @@ StandInApp::StandInApp(JavaVirtualMachine& vm, jclass appClass, jobject object)
     : _vm(vm), _class(appClass), _object(object) {
     JNIEnv* e = env();
     if (!e) return;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jclass journal = e->FindClass(kJournalClass);
     if (!threw(e) && journal) _journalClass = static_cast<jclass>(e->NewGlobalRef(journal));
 }
@@ -99,7 +83,7 @@ JNIEnv* StandInApp::env() const { return _vm.getEnv(); }
 bool StandInApp::createServices() {
     JNIEnv* e = env();
     if (!e) return false;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jmethodID method = e->GetMethodID(_class, "createServices", "()V");
     if (threw(e) || !method) return false;
     e->CallVoidMethod(_object, method);
@@ -123,7 +107,7 @@ jobject StandInApp::getService(const std::string& name) const {
 bool StandInApp::answer(const std::string& kind, const std::string& answer, double seconds) {
     JNIEnv* e = env();
     if (!e) return false;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jmethodID method = e->GetMethodID(_class, "answer", "(Ljava/lang/String;Ljava/lang/String;D)Z");
     if (threw(e) || !method) return false;
     jstring javaKind = e->NewStringUTF(kind.c_str());
@@ -137,7 +121,7 @@ bool StandInApp::answer(const std::string& kind, const std::string& answer, doub
 bool StandInApp::runEvents(double clockSeconds) {
     JNIEnv* e = env();
     if (!e) return false;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jmethodID method = e->GetStaticMethodID(_class, "runEvents", "(D)V");
     if (threw(e) || !method) return false;
     e->CallStaticVoidMethod(_class, method, static_cast<jdouble>(clockSeconds));
@@ -147,7 +131,7 @@ bool StandInApp::runEvents(double clockSeconds) {
 bool StandInApp::callService(const std::string& name, const char* method, const char* signature, ...) const {
     JNIEnv* e = env();
     if (!e) return false;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jobject service = getService(name);
     if (!service) return false;
     jclass serviceClass = e->GetObjectClass(service);
@@ -164,7 +148,7 @@ std::vector<std::string> StandInApp::journal() const {
     std::vector<std::string> lines;
     JNIEnv* e = env();
     if (!e || !_journalClass) return lines;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jmethodID method = e->GetStaticMethodID(_journalClass, "lines", "()[Ljava/lang/String;");
     if (threw(e) || !method) return lines;
     auto array = static_cast<jobjectArray>(e->CallStaticObjectMethod(_journalClass, method));
@@ -186,7 +170,7 @@ std::vector<std::string> StandInApp::journal() const {
 void StandInApp::clearJournal() const {
     JNIEnv* e = env();
     if (!e || !_journalClass) return;
-    LocalFrame frame(e);
+    JavaLocalFrame frame(e);
     jmethodID method = e->GetStaticMethodID(_journalClass, "clear", "()V");
     if (threw(e) || !method) return;
     e->CallStaticVoidMethod(_journalClass, method);

@@ -1,0 +1,56 @@
+#include "Services/System/JNIHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "Services/Ads/BannerAds.h"
+#include "game/JavaSideFixture.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using JNIHelperTest = testsupport::WithJavaSide<testsupport::EngineFixture>;
+
+TEST_F(JNIHelperTest, UntilAnAdBridgeIsSetUpNoEnvironmentIsGivenAndTheOneArgumentRefsDoNothing) {
+    JNIHelper* helper = JNIHelper::getInstance();
+    EXPECT_EQ(JNIHelper::getJavaVM(), nullptr);
+    EXPECT_EQ(helper->getJNIEnv(), nullptr);
+
+    android::JavaLocalFrame frame(env);
+    jobject object = newJavaObject("java/lang/Object");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(helper->makeGlobalRef(object), nullptr) << "no VM to make it with";
+    helper->deleteGlobalRef(object);  // a no-op rather than a crash
+
+    // The two-argument forms work with the environment they are given.
+    jobject global = helper->makeGlobalRef(env, env->NewLocalRef(object));
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(env->GetObjectRefType(global), JNIGlobalRefType);
+    helper->deleteGlobalRef(env, global);
+    EXPECT_EQ(helper->makeGlobalRef(env, nullptr), nullptr);
+    helper->deleteGlobalRef(env, nullptr);
+}
+
+TEST_F(JNIHelperTest, AnAdBridgesSetUpStoresTheVm) {
+    makeServices();
+    EXPECT_EQ(JNIHelper::getJavaVM(), vm->getVM());
+    EXPECT_EQ(JNIHelper::getInstance()->getJNIEnv(), env) << "the engine's thread keeps its own environment";
+}
+
+TEST_F(JNIHelperTest, AFreshThreadIsAttachedAsNativeThreadAndStaysAttached) {
+    makeServices();
+    forgetJavaCalls();
+    bool stillAttached = false;
+    std::thread fresh([&] {
+        BannerAds::getInstance()->preload();
+        JNIEnv* own = nullptr;
+        stillAttached = vm->getVM()->GetEnv(reinterpret_cast<void**>(&own), JNI_VERSION_1_6) == JNI_OK;
+    });
+    fresh.join();
+    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"BannerAdsJni.preload() on NativeThread"}));
+    EXPECT_TRUE(stillAttached) << "never detached";
+}
+
+}  // namespace
