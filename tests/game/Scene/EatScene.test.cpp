@@ -682,6 +682,8 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
 
             answer("btn_yes.png");
             EXPECT_EQ(dialog(), nullptr) << "closed at once";
+            EXPECT_EQ(HomeScene::needShowCrossAds, row.button == std::string("btn_home.png"))
+                << "the new home screen is to ask for a cross-promotion ad";
             EXPECT_TRUE(componentOn());
             EXPECT_TRUE(eat->_isBusy);
             EXPECT_EQ(manager->getSceneStack().size(), 3u) << "until the frame's scene switch";
