@@ -1,5 +1,6 @@
 #include "RoadParser.h"
 
+#include "StepOpener.h"
 #include "TreatServer.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 namespace {
 
 // What a step's arguments are, for parsing and for the help text.
-enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName, Treat };
+enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName, Treat, Step };
 
 struct StepSyntax {
     const char* word;
@@ -41,6 +42,8 @@ constexpr StepSyntax kSteps[] = {
     {"treat", RoadStep::Kind::Treat, Arguments::Treat, "treat icepop|icecream|slushy",
      "that treat, made from the game's pictures as its decoration step leaves it, served on the eating "
      "screen over the running scene (a 0.5 s fade)"},
+    {"open", RoadStep::Kind::Open, Arguments::Step, "open IcePopMixJuice|IcePopFroozen",
+     "that step of the ice pop replaces the running scene (a 0.5 s fade), with the choices the game holds"},
 };
 
 const StepSyntax* findStep(const std::string& word) {
@@ -166,6 +169,13 @@ public:
             case Arguments::Treat:
                 if (_arguments.size() != 1 || !TreatServer::foodTypeFor(_arguments[0])) {
                     error = std::string("treat takes one of icepop, icecream, slushy: ") + _syntax.usage;
+                    return std::nullopt;
+                }
+                step.name = _arguments[0];
+                break;
+            case Arguments::Step:
+                if (_arguments.size() != 1 || !StepOpener::knows(_arguments[0])) {
+                    error = std::string("open takes one of ") + StepOpener::names() + ": " + _syntax.usage;
                     return std::nullopt;
                 }
                 step.name = _arguments[0];

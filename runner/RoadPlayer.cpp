@@ -5,6 +5,7 @@
 #include "App/ProcessExit.h"
 #include "PictureFinder.h"
 #include "ShotFolder.h"
+#include "StepOpener.h"
 #include "TreatServer.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/PlatformInput.h"
@@ -94,6 +95,12 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
         }
         case Kind::Treat: {
             std::string problem = TreatServer::serve(*TreatServer::foodTypeFor(step.name));
+            if (!problem.empty()) return problem;
+            _glue.frame();
+            break;
+        }
+        case Kind::Open: {
+            std::string problem = StepOpener::open(step.name);
             if (!problem.empty()) return problem;
             _glue.frame();
             break;

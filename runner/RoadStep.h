@@ -17,6 +17,7 @@ struct RoadStep {
         Foreground,  // foreground: the game comes back
         Shot,        // shot NAME: the screen saved as NAME.png
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
+        Open,        // open STEP: that step of a treat's flow replaces the running scene
     };
 
     Kind kind = Kind::Wait;
@@ -28,5 +29,5 @@ struct RoadStep {
     double tiltY = 0.0;
     double tiltZ = 0.0;
     std::string name;          // tap-image: the picture's file name; shot: the PNG's name without ".png";
-                               // treat: icepop, icecream or slushy
+                               // treat: icepop, icecream or slushy; open: the step's name
 };

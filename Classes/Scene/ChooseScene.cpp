@@ -6,13 +6,11 @@
 #include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
 
@@ -27,11 +25,7 @@ constexpr float kListHeight = 370.0f;
 constexpr float kListMargin = 30.0f;
 constexpr float kListDesignY = 300.0f;
 constexpr float kTreeDesignY = 682.0f;
-constexpr float kTableDesignY = 248.0f;
 
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
 constexpr float kListSlideSeconds = 0.3f;
 // The row rests this long once it is in, before it shows how it scrolls.
 constexpr float kDemoWaitSeconds = 0.5f;
@@ -58,11 +52,8 @@ bool ChooseScene::init() {
 
     if (IcePopBgLayer* background = IcePopBgLayer::create()) addChild(background, kBackgroundZOrder);
 
-    // The table waits just below the bottom edge.
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
+    // The table springs up from below the bottom edge; then the list slides in.
+    if (!SceneParts::addRisingTable(this, oy, kTableZOrder, [this] { slideInList(); })) return false;
 
     SceneParts::addSprite(this, "choose_tree.png", {width / 2, oy + kTreeDesignY}, kTreeZOrder);
 
@@ -99,12 +90,6 @@ bool ChooseScene::init() {
     _listView->setPositionX(width + _listView->getContentSize().width);
 
     _isBusy = true;
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {table->getPositionX(), oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-        engine::CallStep::create([this] { slideInList(); }),
-    }));
 
     AppManager::getInstance()->requestBannerAd();
     AppManager::getInstance()->setBannerAdVisible(true);

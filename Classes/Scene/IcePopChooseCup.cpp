@@ -30,7 +30,6 @@ constexpr int kFlyingMouldZOrder = 6;
 constexpr int kTitleZOrder = 20;
 constexpr int kSparklesZOrder = 2;
 
-constexpr float kTableDesignY = 248.0f;
 constexpr float kRopeDesignY = 720.0f;
 constexpr float kListDesignY = 610.0f;
 constexpr float kListHeight = 220.0f;
@@ -41,9 +40,6 @@ constexpr float kLandedMouldY = 392.0f;
 // A mould leaves its button at the icon's size and grows to its own on the way.
 constexpr float kFlyingMouldStartScale = 0.33f;
 
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
 constexpr float kRopeWaitSeconds = 0.5f;
 constexpr float kRopeFrameSeconds = 0.1f;
 constexpr float kRopeRestSeconds = 0.3f;
@@ -95,18 +91,8 @@ bool IcePopChooseCup::init() {
 
     StepFrame::addDefaultBackground(this);
 
-    // The table waits just below the bottom edge, then springs up.
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return false;
-    table->setPosition(size.width / 2, -table->getContentSize().height / 2);
-    addChild(table, kTableZOrder);
     _isBusy = true;
-    table->runAction(engine::Sequence::create({
-        engine::Delay::create(kTableWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableRiseSeconds, {size.width / 2, oy + kTableDesignY}),
-                             engine::Easing::elasticInOut(kTableElasticPeriod)),
-        engine::CallStep::create([this] { _isBusy = false; }),
-    }));
+    if (!SceneParts::addRisingTable(this, oy, kTableZOrder, [this] { _isBusy = false; })) return false;
 
     std::vector<std::string> ropeFrames;
     for (int frame = 1; frame <= 6; ++frame) ropeFrames.push_back("rope" + std::to_string(frame) + ".png");

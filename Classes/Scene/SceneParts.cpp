@@ -1,5 +1,9 @@
 #include "Scene/SceneParts.h"
 
+#include "engine/actions/CallStep.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -10,6 +14,11 @@ namespace {
 
 constexpr float kPulseSeconds = 1.5f;
 constexpr float kPulseScale = 1.2f;
+
+constexpr float kTableDesignY = 248.0f;
+constexpr float kTableWaitSeconds = 0.5f;
+constexpr float kTableRiseSeconds = 0.6f;
+constexpr float kTableElasticPeriod = 0.7f;
 
 }  // namespace
 
@@ -30,6 +39,25 @@ engine::ParticleSystem* SceneParts::addBurst(engine::Node* parent, const std::st
     burst->setAutoRemoveOnFinish(true);
     parent->addChild(burst, zOrder);
     return burst;
+}
+
+engine::Sprite* SceneParts::addRisingTable(engine::Node* scene, float designOffsetY, int zOrder,
+                                           std::function<void()> whenUp) {
+    const float middle = scene->getContentSize().width / 2;
+    engine::Sprite* table = engine::Sprite::create("table.png");
+    if (!table) return nullptr;
+    table->setPosition(middle, -table->getContentSize().height / 2);
+    scene->addChild(table, zOrder);
+    engine::Action* rise = engine::Ease::create(
+        engine::MoveTo::create(kTableRiseSeconds, {middle, designOffsetY + kTableDesignY}),
+        engine::Easing::elasticInOut(kTableElasticPeriod));
+    if (whenUp) {
+        table->runAction(engine::Sequence::create(
+            {engine::Delay::create(kTableWaitSeconds), rise, engine::CallStep::create(std::move(whenUp))}));
+    } else {
+        table->runAction(engine::Sequence::create({engine::Delay::create(kTableWaitSeconds), rise}));
+    }
+    return table;
 }
 
 engine::Action* SceneParts::createButtonPulse() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Vec2.h"
@@ -23,6 +24,11 @@ public:
     // itself once its last particle has died. Null when the list is missing.
     static engine::ParticleSystem* addBurst(engine::Node* parent, const std::string& plistFile,
                                             const engine::Vec2& position, int zOrder);
+    // The table of the chooser and the treat steps: "table.png" added to `scene` at that z,
+    // waiting just below the bottom edge, that springs up (0.5 s later, over 0.6 s) to rest with
+    // its centre at design height 248; `whenUp` runs once it is up. Null when the picture is missing.
+    static engine::Sprite* addRisingTable(engine::Node* scene, float designOffsetY, int zOrder,
+                                          std::function<void()> whenUp = {});
     // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
     // shrinks back to 1.0 in 1.5 s, again and again.
     static engine::Action* createButtonPulse();

@@ -3,19 +3,41 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageView.h"
+#include "support/Pixels.h"
 
 namespace testsupport {
 
 // Reading what a scene's pieces show.
 
-// True when the sprite shows `picture` (a file name as the game loads it).
-inline bool showsPicture(const engine::Sprite* sprite, const std::string& picture) {
+// True when the node is a sprite showing `picture` (a file name as the game loads it).
+inline bool showsPicture(const engine::Node* node, const std::string& picture) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
     return sprite && texture && sprite->getTexture() == texture;
+}
+
+// The colour in the middle of the picture of `file`, premultiplied as drawn: the colour of a
+// flat picture. Transparent black when the picture cannot be read.
+inline engine::Rgba colourAtCentreOf(const std::string& file) {
+    engine::Image image;
+    if (!image.initWithFile(file)) return {};
+    return pixelAt(image, image.getWidth() / 2, image.getHeight() / 2);
+}
+
+// The first image view among the node's own children showing `picture`, or null.
+inline engine::ImageView* imageViewShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* view = dynamic_cast<engine::ImageView*>(child);
+        if (view && showsPicture(view->getImage(), picture)) return view;
+    }
+    return nullptr;
 }
 
 // The particle bursts among the node's own children, in child order.

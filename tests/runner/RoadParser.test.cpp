@@ -37,6 +37,8 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"\t  shot first.scene  # a trailing comment", Kind::Shot, {}, {}, 0, {}, "first.scene"},
         {"treat icepop", Kind::Treat, {}, {}, 0, {}, "icepop"},
         {"treat slushy  # drunk", Kind::Treat, {}, {}, 0, {}, "slushy"},
+        {"open IcePopMixJuice", Kind::Open, {}, {}, 0, {}, "IcePopMixJuice"},
+        {"open IcePopFroozen", Kind::Open, {}, {}, 0, {}, "IcePopFroozen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -78,7 +80,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, wait, back, tilt, background, foreground, shot, treat)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, wait, back, tilt, background, foreground, shot, treat, open)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -103,6 +105,9 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"treat", "treat takes one of icepop, icecream, slushy: treat icepop|icecream|slushy"},
         {"treat IcePop", "treat takes one of icepop, icecream, slushy"},
         {"treat icepop slushy", "treat takes one of icepop, icecream, slushy"},
+        {"open", "open takes one of IcePopMixJuice|IcePopFroozen: open IcePopMixJuice|IcePopFroozen"},
+        {"open icepopmixjuice", "open takes one of IcePopMixJuice|IcePopFroozen"},
+        {"open IcePopChooseCup", "open takes one of IcePopMixJuice|IcePopFroozen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -131,7 +136,8 @@ TEST(RoadParser, CollectsTheErrorsOfAllLines) {
 TEST(RoadParser, TheHelpNamesEveryStep) {
     const std::string help = roadStepsHelp();
     for (const char* usage : {"tap X Y", "drag X1 Y1 X2 Y2 SECONDS", "tap-image NAME", "wait SECONDS", "back",
-                              "tilt X Y Z", "background", "foreground", "shot NAME", "treat icepop|icecream|slushy", "#"}) {
+                              "tilt X Y Z", "background", "foreground", "shot NAME", "treat icepop|icecream|slushy",
+                              "open IcePopMixJuice|IcePopFroozen", "#"}) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     }
 }

@@ -37,11 +37,15 @@ protected:
 
     // The side x side points around the owner as the screen shows them, at full size.
     static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int side) {
+        return captureAround(owner, side, side);
+    }
+    // The width x height points around the owner, the same way.
+    static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int width, int height) {
         engine::SceneManager* manager = engine::SceneManager::getInstance();
         engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            side, side, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
+            width, height, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
         texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(side / 2.0f, side / 2.0f),
+        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(width / 2.0f, height / 2.0f),
                                     engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
                                     engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
         texture->begin();

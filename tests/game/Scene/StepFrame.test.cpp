@@ -12,6 +12,9 @@
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopDecoration.h"
+#include "Scene/IcePopFroozen.h"
+#include "Scene/IcePopMixJuice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -119,6 +122,10 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, true, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.

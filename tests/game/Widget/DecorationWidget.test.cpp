@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
 #include "game/GameSceneFixture.h"
+#include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
 #include "support/TouchInput.h"
@@ -62,12 +63,7 @@ protected:
 
     // The sticker's frame, found by its picture.
     static engine::Node* frameOf(const DecorationWidget* sticker) {
-        const engine::Texture2D* frame = engine::TextureCache::getInstance()->find("frame.png");
-        for (engine::Node* child : sticker->getChildren()) {
-            auto* view = dynamic_cast<engine::ImageView*>(child);
-            if (view && view->getImage()->getTexture() == frame) return view;
-        }
-        return nullptr;
+        return testsupport::imageViewShowing(sticker, "frame.png");
     }
 
     // From now on counts in `unswallowed` the touches that no sticker swallowed: a listener served
