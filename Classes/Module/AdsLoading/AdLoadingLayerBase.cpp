@@ -22,7 +22,7 @@ constexpr float kDefaultMaxSeconds = 5.0f;
 
 }  // namespace
 
-void AdLoadingLayerBase::requestLoading(std::function<AdLoadingLayerBase*()> make, bool crossPromo,
+void AdLoadingLayerBase::requestLoading(const std::function<AdLoadingLayerBase*()>& make, bool crossPromo,
                                         engine::Node* parent, int zOrder) {
     if (AdsManager::getInstance()->isFullScreenShowing()) return;
     engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();

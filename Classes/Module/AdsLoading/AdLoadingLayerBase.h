@@ -85,7 +85,7 @@ protected:
     AdLoadingLayerBase() = default;
 
 private:
-    static void requestLoading(std::function<AdLoadingLayerBase*()> make, bool crossPromo, engine::Node* parent,
+    static void requestLoading(const std::function<AdLoadingLayerBase*()>& make, bool crossPromo, engine::Node* parent,
                                int zOrder);
     // Forgets the pending request, letting go of the reference kept on it.
     static void dropPendingRequest();
