@@ -3,10 +3,10 @@ package com.icetreats.standin;
 /**
  * What the interstitial, the cross-promotion ad and the rewarded video share: an ad that is
  * ready or not, opens over the game when shown and closes a while later. The switches say how
- * the next show goes; events come back through the natives of the ad's own class, inside show()
- * or later on the engine's thread (EngineThreadQueue).
+ * the next show goes; its events come inside show() or later on the engine's thread
+ * (EngineThreadQueue).
  */
-public abstract class FullScreenAdDouble {
+public abstract class FullScreenAdDouble extends AdDouble {
     /** An ad is loaded: show() opens it and returns true. */
     public boolean ready = true;
     /** The ad opens inside show() (an expanded event before show() returns); else just after. */
@@ -17,25 +17,9 @@ public abstract class FullScreenAdDouble {
     public double loadSeconds = -1.0;
     /** When a show finds no ad: the load fails at once with this message; null: no failure. */
     public String failure;
-    public boolean autoShow;
-
-    private final String name;
 
     protected FullScreenAdDouble(String name) {
-        this.name = name;
-    }
-
-    protected final void record(String call) {
-        CallJournal.record(name + "." + call);
-    }
-
-    public void preload() {
-        record("preload()");
-    }
-
-    public void setAutoShow(boolean autoShow) {
-        record("setAutoShow(" + autoShow + ")");
-        this.autoShow = autoShow;
+        super(name);
     }
 
     public boolean show() {
@@ -60,18 +44,9 @@ public abstract class FullScreenAdDouble {
         return false;
     }
 
-    public boolean isAutoShow() {
-        record("isAutoShow()");
-        return autoShow;
-    }
-
     public boolean isPreloaded() {
         record("isPreloaded()");
         return ready;
-    }
-
-    public void setDebugMode(boolean debugMode) {
-        record("setDebugMode(" + debugMode + ")");
     }
 
     /**
@@ -109,15 +84,4 @@ public abstract class FullScreenAdDouble {
         fireExpanded();
         if (showSeconds >= 0.0) EngineThreadQueue.post(showSeconds, this::fireCollapsed);
     }
-
-    /** The ad's events, each through its own native. */
-    public abstract void fireLoaded();
-
-    public abstract void fireFailed(String message);
-
-    public abstract void fireClicked();
-
-    public abstract void fireExpanded();
-
-    public abstract void fireCollapsed();
 }
