@@ -88,20 +88,10 @@ BENCHMARK(BM_CheckEatFinshed)->Unit(benchmark::kMicrosecond);
 void BM_FullSizeReadBack(benchmark::State& state) {
     ComponentEat* eat = serveBittenTreat();
     Node* owner = eat->getOwner();
-    SceneManager* manager = SceneManager::getInstance();
-    const Rect window(Vec2::ZERO, manager->getWindowSize());
-    const Rect windowPixels(Vec2::ZERO, manager->getWindowSizeInPixels());
+    const Size area(kTreatSide, kTreatSide);
     double fraction = 0;
     for (auto _ : state) {
-        RenderTexture* texture =
-            RenderTexture::create(kTreatSide, kTreatSide, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8);
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - Vec2(kTreatSide / 2.0f, kTreatSide / 2.0f), window,
-                                    windowPixels);
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
+        RenderTexture* texture = RenderTexture::captureAround(owner, owner->getPosition(), area);
         Image* image = texture->newImage();
         fraction = ComponentEat::visibleFraction(*image);
         image->release();

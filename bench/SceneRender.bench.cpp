@@ -84,8 +84,8 @@ BENCHMARK(BM_FrameOf300Sprites)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // (b) The bite measurement: a 500 x 500 treat centred on its owner under an inverted clipping
 // node (alpha threshold 0.01) with three bites in its stencil. Arg 10: the clipping node is
-// scaled to 0.1 and the area around the owner drawn into a new 50 x 50 render texture through
-// the kept projection and the virtual viewport; arg 1: the same at full size into 500 x 500.
+// scaled to 0.1 and the 50 x 50 points around the owner captured into a new render texture;
+// arg 1: the same at full size, 500 x 500.
 // Each round makes the texture, draws, reads back and counts the pixels with alpha.
 void BM_BiteMeasurement(benchmark::State& state) {
     const int divisor = static_cast<int>(state.range(0));
@@ -110,19 +110,11 @@ void BM_BiteMeasurement(benchmark::State& state) {
     manager->getRenderer()->setDrawingEnabled(false);
     manager->tick();
 
-    const Rect window(Vec2::ZERO, manager->getWindowSize());
-    const Rect windowPixels(Vec2::ZERO, manager->getWindowSizeInPixels());
+    const Size area(static_cast<float>(side), static_cast<float>(side));
     double fraction = 0;
     for (auto _ : state) {
         clipping->setScale(1.0f / static_cast<float>(divisor));
-        RenderTexture* texture =
-            RenderTexture::create(side, side, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8);
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - Vec2(side / 2.0f, side / 2.0f), window, windowPixels);
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
+        RenderTexture* texture = RenderTexture::captureAround(owner, owner->getPosition(), area);
         clipping->setScale(1.0f);
         Image* image = texture->newImage();
         const unsigned char* data = image->getData();

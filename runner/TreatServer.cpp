@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "App/AppManager.h"
-#include "engine/render/Renderer.h"
+#include "Scene/SceneParts.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -25,15 +25,6 @@ std::string numbered(const std::string& prefix, int index, const std::string& su
     return prefix + std::to_string(index) + suffix;
 }
 
-// Adds a sprite of `file` to `parent`; false when the picture is missing.
-bool addPicture(engine::Node* parent, const std::string& file, const engine::Vec2& position, int zOrder = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (!sprite) return false;
-    sprite->setPosition(position);
-    parent->addChild(sprite, zOrder);
-    return true;
-}
-
 // `picture` shown only where `stencilFile` is opaque, added to `parent`; false when one is missing.
 bool addClipped(engine::Node* parent, const std::string& stencilFile, const std::string& picture,
                 const engine::Vec2& position, const engine::Vec2& picturePosition = {}) {
@@ -43,22 +34,18 @@ bool addClipped(engine::Node* parent, const std::string& stencilFile, const std:
     clipping->setAlphaThreshold(kStencilAlphaThreshold);
     clipping->setPosition(position);
     parent->addChild(clipping);
-    return addPicture(clipping, picture, picturePosition);
+    return SceneParts::addSprite(clipping, picture, picturePosition, 0) != nullptr;
 }
 
-// Draws the treat, built on a node centred in a width x height picture, as a decoration step
-// captures it: a render texture's sprite, detached, to be retained before the frame ends. Null
-// when `build` fails.
+// Draws the treat, built on a node at its centre, into a width x height picture as a decoration
+// step captures it: a render texture's sprite, detached, to be retained before the frame ends.
+// Null when `build` fails.
 engine::Sprite* capture(int width, int height, const std::function<bool(engine::Node*)>& build) {
     engine::Node* treat = engine::Node::create();
-    treat->setPosition(width / 2.0f, height / 2.0f);
-    engine::RenderTexture* texture = engine::RenderTexture::create(
-        width, height, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8);
-    if (!texture || !build(treat)) return nullptr;
-    texture->begin();
-    treat->visit();
-    texture->end();
-    engine::SceneManager::getInstance()->getRenderer()->render();
+    if (!build(treat)) return nullptr;
+    engine::RenderTexture* texture = engine::RenderTexture::captureAround(
+        treat, engine::Vec2::ZERO, engine::Size(static_cast<float>(width), static_cast<float>(height)));
+    if (!texture) return nullptr;
     // The render texture keeps the sprite until the end of the frame; whoever takes it keeps it.
     engine::Sprite* sprite = texture->getSprite();
     sprite->removeFromParent();
@@ -76,8 +63,9 @@ bool serveIcePop(AppManager* app) {
             const std::string mask = numbered("decorate_model" + std::to_string(mould) + "_mask", band);
             if (!addClipped(treat, mask, numbered("ice", fruits[band % 2]), {0, 0})) return false;
         }
-        return addPicture(treat, numbered("decorate_model", mould, "_1.png"), {0, 0}) &&
-               addPicture(treat, "Toppings1.png", {-60, 130}) && addPicture(treat, "Toppings5.png", {70, -60});
+        return SceneParts::addSprite(treat, numbered("decorate_model", mould, "_1.png"), {0, 0}, 0) &&
+               SceneParts::addSprite(treat, "Toppings1.png", {-60, 130}, 0) &&
+               SceneParts::addSprite(treat, "Toppings5.png", {70, -60}, 0);
     });
     if (!pop) return false;
     app->setIcePopEatSprite(pop);
@@ -90,10 +78,10 @@ bool serveIcePop(AppManager* app) {
 bool serveIceCream(AppManager* app) {
     const int cookie = app->getIceCreamCookieIndex();
     engine::Sprite* sandwich = capture(500, 500, [&](engine::Node* treat) {
-        return addPicture(treat, numbered("cookie_bottom", cookie), {0, -42}, 1) &&
-               addPicture(treat, numbered("icing2_", app->getIceCreamCreamIndex()), {0, 0}, 2) &&
-               addPicture(treat, numbered("cookie_topping", cookie), {-5, 55}, 5) &&
-               addPicture(treat, "top3.png", {0, 81}, 6);
+        return SceneParts::addSprite(treat, numbered("cookie_bottom", cookie), {0, -42}, 1) &&
+               SceneParts::addSprite(treat, numbered("icing2_", app->getIceCreamCreamIndex()), {0, 0}, 2) &&
+               SceneParts::addSprite(treat, numbered("cookie_topping", cookie), {-5, 55}, 5) &&
+               SceneParts::addSprite(treat, "top3.png", {0, 81}, 6);
     });
     if (!sandwich) return false;
     app->setIceCreamEatSprite(sandwich);
@@ -111,12 +99,13 @@ bool serveSlushy(AppManager* app) {
         cup->setAlphaThreshold(kStencilAlphaThreshold);
         cup->setPosition(0, 41);
         treat->addChild(cup);
-        return addPicture(cup, numbered("cup_ice", kUpperSlushFlavor), {0, 0}) &&
-               addPicture(cup, numbered("cup_ice", kLowerSlushFlavor), {0, -190});
+        return SceneParts::addSprite(cup, numbered("cup_ice", kUpperSlushFlavor), {0, 0}, 0) &&
+               SceneParts::addSprite(cup, numbered("cup_ice", kLowerSlushFlavor), {0, -190}, 0);
     });
     engine::Sprite* stickers = capture(600, 600, [](engine::Node* treat) {
-        return addPicture(treat, "Stickers2.png", {-80, 10}) && addPicture(treat, "Stickers5.png", {90, -90}) &&
-               addPicture(treat, "Stickers9.png", {-10, 240});
+        return SceneParts::addSprite(treat, "Stickers2.png", {-80, 10}, 0) &&
+               SceneParts::addSprite(treat, "Stickers5.png", {90, -90}, 0) &&
+               SceneParts::addSprite(treat, "Stickers9.png", {-10, 240}, 0);
     });
     if (!slush || !stickers) return false;
     app->setSlushyEatSprite(slush);

@@ -36,17 +36,18 @@ constexpr float kCloseSeconds = 0.3f;
 
 }  // namespace
 
-void DialogLayer::showWithMessage(const std::string& message, const Callback& yes, const Callback& no,
+bool DialogLayer::showWithMessage(const std::string& message, const Callback& yes, const Callback& no,
                                   engine::Node* container, bool closeAnimated) {
     ENGINE_ASSERT(container != nullptr, "container must not be nil!");
-    if (!container) return;
+    if (!container) return false;
 
     DialogLayer* dialog = create();
-    if (!dialog) return;
+    if (!dialog) return false;
     dialog->setupWithMessage(message, yes, no);
     container->addChild(dialog, kDialogZOrder);
     dialog->_closeAnimated = closeAnimated;
     dialog->show();
+    return true;
 }
 
 DialogLayer* DialogLayer::create() {

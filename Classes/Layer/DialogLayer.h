@@ -22,9 +22,11 @@ public:
     // Opens a dialog on `container` at z 100: the only way the game asks a question. Empty
     // callbacks only close it. With `closeAnimated` the board shrinks for 0.3 s before the
     // answer's callback runs; without, the callback runs at once in the button's own touch handler
-    // and the dialog is gone when it returns. A null container asserts ("container must not be
-    // nil!") and opens nothing.
-    static void showWithMessage(const std::string& message, const Callback& yes, const Callback& no,
+    // and the dialog is gone when it returns. True when the dialog opened; false, with nothing
+    // opened, when its board's picture or its font cannot be loaded, and for a null container,
+    // which also asserts ("container must not be nil!"). A caller changes its own state only
+    // when the dialog opened.
+    static bool showWithMessage(const std::string& message, const Callback& yes, const Callback& no,
                                 engine::Node* container, bool closeAnimated);
 
     // A dialog with an empty message and no callbacks, handed out for deferred release; null when
@@ -33,7 +35,8 @@ public:
 
     // The set-up: the mask (alpha 200) at z 1, the board "dialog_bg.png" at the centre of the
     // screen at z 2 on the mask, the message label and the two buttons on the board. False when
-    // the layer's own set-up fails or one of its pictures or the font cannot be loaded.
+    // the layer's own set-up fails or the board's picture or the font cannot be loaded (a button
+    // without its picture is an empty button, as the engine's buttons are).
     bool init() override;
     // Shows `message` (centred, wrapped at 464 units, inside words too) and keeps the callbacks.
     void setupWithMessage(const std::string& message, const Callback& yes, const Callback& no);

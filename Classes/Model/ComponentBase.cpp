@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Node.h"
@@ -48,4 +49,16 @@ bool ComponentBase::isTouchInCentredBox(const engine::Touch* touch, const engine
 
 engine::Rect ComponentBase::centredBox(const engine::Size& size) {
     return engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height);
+}
+
+bool ComponentBase::isOwnersChild(const engine::Node* node) const {
+    return node && getOwner() && node->getParent() == getOwner();
+}
+
+void ComponentBase::runCallback(const std::function<void()>& callback) {
+    if (!callback) return;
+    const engine::RefPtr<ComponentBase> keepComponent(this);
+    const engine::RefPtr<engine::Node> keepOwner(getOwner());
+    const std::function<void()> call = callback;
+    call();
 }

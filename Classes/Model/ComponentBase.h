@@ -28,7 +28,7 @@ class TouchListener;
 class ComponentBase : public engine::Component {
 public:
     // Two-phase creation: a new T whose init() has run, handed out for deferred release; null (the
-    // half-made component destroyed) when init() returns false.
+    // half-made component let go) when init() returns false.
     template <typename T>
     static T* create();
 
@@ -57,6 +57,14 @@ protected:
     bool isTouchInCentredBox(const engine::Touch* touch, const engine::Size& size) const;
     // The box of that size centred on a node's origin: (-w/2, -h/2, w, h).
     static engine::Rect centredBox(const engine::Size& size);
+    // True when the node is a child of the owner. A node the component built on its owner stops
+    // counting once the scene takes it off (removeAllChildren): the component is then not set up.
+    bool isOwnersChild(const engine::Node* node) const;
+
+    // Runs one of the component's stored callbacks, when set, from a copy, with the component and
+    // its owner kept alive for the call: the callback may hand the component its next callback, or
+    // take the owner (and with it the component) away.
+    void runCallback(const std::function<void()>& callback);
 };
 
 template <typename T>

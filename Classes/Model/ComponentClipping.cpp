@@ -1,7 +1,6 @@
 #include "Model/ComponentClipping.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/ClippingNode.h"
 
 namespace {
 
@@ -16,15 +15,15 @@ void ComponentClipping::setStencil(engine::Node* stencil) {
     engine::Node* owner = getOwner();
     ENGINE_ASSERT(owner, "Owner must not be nil!");
     if (!owner) return;
-    if (!_clippingNode) {
-        _clippingNode = engine::ClippingNode::create();
-        owner->addChild(_clippingNode);
+    if (!hasClippingNode()) {
+        _clippingNode.reset(engine::ClippingNode::create());
+        owner->addChild(_clippingNode.get());
     }
     _clippingNode->setStencil(stencil);
 }
 
 void ComponentClipping::setClippingNodeZorder(int z) {
-    if (_clippingNode) _clippingNode->setLocalZOrder(z);
+    if (hasClippingNode()) _clippingNode->setLocalZOrder(z);
 }
 
 void ComponentClipping::addClippedNode(engine::Node* node, int tag, int zOrder) {
@@ -34,7 +33,7 @@ void ComponentClipping::addClippedNode(engine::Node* node, int tag, int zOrder) 
 }
 
 engine::Node* ComponentClipping::getClippedNode(int tag) const {
-    return _clippingNode ? _clippingNode->getChildByTag(tag) : nullptr;
+    return hasClippingNode() ? _clippingNode->getChildByTag(tag) : nullptr;
 }
 
 void ComponentClipping::setClippedNodeRotation(float degrees) {
@@ -49,5 +48,3 @@ void ComponentClipping::setClippingNodeRotation(float degrees) {
 void ComponentClipping::removeClippedNode(engine::Node* node) {
     if (node) node->removeFromParent();
 }
-
-bool ComponentClipping::hasClippingNode() const { return getOwner() && _clippingNode; }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Model/ComponentBase.h"
-
-namespace engine {
-class ClippingNode;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/scene/ClippingNode.h"
 
 // Gives the owner one clipping node: a stencil shape and any number of clipped children addressed
 // by tag, which can be turned as a group while the stencil stays put (juice that stays level in a
@@ -14,8 +12,9 @@ public:
     ~ComponentClipping() override;
 
     // Makes `stencil` the clipping node's stencil, replacing the earlier one. The first call makes
-    // the clipping node and adds it to the owner (default z, no tag). Without an owner it asserts
-    // and builds nothing.
+    // the clipping node and adds it to the owner (default z, no tag), and so does the next call
+    // once the scene has taken that clipping node off the owner. Without an owner it asserts and
+    // builds nothing.
     void setStencil(engine::Node* stencil);
     // The clipping node's z among the owner's children; nothing before the first setStencil.
     void setClippingNodeZorder(int z);
@@ -37,8 +36,8 @@ private:
     friend class ComponentBase;
     ComponentClipping() = default;
 
-    // True when there is an owner and a clipping node to work on.
-    bool hasClippingNode() const;
+    // True when there is an owner and a clipping node on it to work on.
+    bool hasClippingNode() const { return isOwnersChild(_clippingNode.get()); }
 
-    engine::ClippingNode* _clippingNode = nullptr;
+    engine::RefPtr<engine::ClippingNode> _clippingNode;
 };

@@ -4,7 +4,6 @@
 
 #include "App/AppManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -53,8 +52,8 @@ void ComponentDrink::setupWithDrinkSprite(engine::Sprite* drinkSprite, engine::S
     _doneCallback = doneCallback;
     _drinkSprite.reset(drinkSprite);
     _maskSprite.reset(maskSprite);
-    _clippingNode = engine::ClippingNode::create();
-    owner->addChild(_clippingNode, kClippingZ);
+    _clippingNode.reset(engine::ClippingNode::create());
+    owner->addChild(_clippingNode.get(), kClippingZ);
     _maskSprite->setPosition(0, kMaskOffsetY);
     _clippingNode->setStencil(_maskSprite.get());
     _clippingNode->addChild(_drinkSprite.get());
@@ -90,12 +89,12 @@ void ComponentDrink::drink() {
     liquidNode->setPosition(liquidNode->getPositionX(), liquidNode->getPositionY() - 1);
     if (isEmpty() && _doneCallback) {
         stopDrinking();
-        _doneCallback();
+        runCallback(_doneCallback);
     }
 }
 
 bool ComponentDrink::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!_clippingNode || !acceptsTouches() || isEmpty()) return false;
+    if (!isSetUp() || !acceptsTouches() || isEmpty()) return false;
     // The strip stays where the full liquid's top is, however far the liquid has sunk.
     const engine::Size& size = _drinkSprite->getContentSize();
     const engine::Rect strip(-size.width / 2, size.height / 2, size.width, kStrawStripHeight);
@@ -118,6 +117,6 @@ bool ComponentDrink::isEmpty() const {
 }
 
 engine::Node* ComponentDrink::liquid() const {
-    if (!_clippingNode || _clippingNode->getChildren().empty()) return nullptr;
+    if (!isSetUp() || _clippingNode->getChildren().empty()) return nullptr;
     return _clippingNode->getChildren().front();
 }

@@ -4,11 +4,8 @@
 
 #include "Model/ComponentBase.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
-
-namespace engine {
-class ClippingNode;
-}  // namespace engine
 
 // Lets the player drink a cup empty through a straw. The liquid shows only inside the cup's mask;
 // while a finger holds the strip just above the full liquid (where the straw is) for 0.2 s or
@@ -28,7 +25,8 @@ public:
     // Shows the liquid inside the mask (the mask at (0, 42), the liquid where it stands) in a
     // clipping node at z 2 of the owner, keeps the done callback and starts the tick for the
     // owner's life. Call it once, after attaching. Without an owner, liquid or mask it asserts and
-    // builds nothing; the component then ignores every touch.
+    // builds nothing; the component then ignores every touch, as it does once the scene has taken
+    // the clipping node off the owner.
     void setupWithDrinkSprite(engine::Sprite* drinkSprite, engine::Sprite* maskSprite, const Callback& doneCallback);
     // The full cup again: the liquid back at (0, 0). Nothing before set-up.
     void reset();
@@ -49,8 +47,11 @@ private:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     // Drinking stops and so does the slurp.
     void stopDrinking();
+    // Set up, and the drink's clipping node still on the owner.
+    bool isSetUp() const { return isOwnersChild(_clippingNode.get()); }
     // The liquid has sunk out of the mask.
     bool isEmpty() const;
+    // The clipping node's first child; null when not set up.
     engine::Node* liquid() const;
 
     engine::TouchListener* _touchListener = nullptr;
@@ -58,6 +59,6 @@ private:
     engine::RefPtr<engine::Sprite> _drinkSprite;
     engine::RefPtr<engine::Sprite> _maskSprite;
     Callback _doneCallback;
-    engine::ClippingNode* _clippingNode = nullptr;
+    engine::RefPtr<engine::ClippingNode> _clippingNode;
     bool _isDrinking = false;
 };

@@ -3,11 +3,8 @@
 #include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/ClippingNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -39,11 +36,11 @@ void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback&
 
     _doneCallback = doneCallback;
     _eatSprite.reset(eatSprite);
-    _clippingNode = engine::ClippingNode::create();
-    owner->addChild(_clippingNode, kTreatZ);
-    _biteStencil = engine::Node::create();
+    _clippingNode.reset(engine::ClippingNode::create());
+    owner->addChild(_clippingNode.get(), kTreatZ);
+    _biteStencil.reset(engine::Node::create());
     _biteStencil->setPosition(0, 0);
-    _clippingNode->setStencil(_biteStencil);
+    _clippingNode->setStencil(_biteStencil.get());
     _clippingNode->setInverted(true);
     _clippingNode->setAlphaThreshold(kBiteAlphaThreshold);
     _clippingNode->addChild(_eatSprite.get());
@@ -77,7 +74,7 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
     if (checkEatFinshed() < kEatenUpFraction) {
         setEnabled(false);
-        if (_doneCallback) _doneCallback();
+        runCallback(_doneCallback);
     }
     // Never taken: the next bite needs the finger to lift and come down again.
     return false;
@@ -86,30 +83,17 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
 float ComponentEat::checkEatFinshed() {
     if (!isSetUp()) return 1.0f;
     engine::Node* owner = getOwner();
-    engine::SceneManager* manager = engine::SceneManager::getInstance();
 
+    // The shrunk treat lies in the area of a tenth of its size around the owner.
     _clippingNode->setScale(kMeasureScale);
     const engine::Size& treatSize = _eatSprite->getContentSize();
-    const float width = treatSize.width * kMeasureScale;
-    const float height = treatSize.height * kMeasureScale;
-    engine::RefPtr<engine::RenderTexture> texture(
-        engine::RenderTexture::create(static_cast<int>(width), static_cast<int>(height),
-                                      engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
+    engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::captureAround(
+        owner, owner->getPosition(), engine::Size(treatSize.width * kMeasureScale, treatSize.height * kMeasureScale)));
+    _clippingNode->setScale(1.0f);
     if (!texture) {
-        _clippingNode->setScale(1.0f);
         engine::log("The treat is too small to measure");
         return 1.0f;
     }
-    // The texture takes the width x height points around the owner, where the shrunk treat lies.
-    texture->setKeepProjection(true);
-    texture->setVirtualViewport(owner->getPosition() - engine::Vec2(width / 2, height / 2),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
-    texture->begin();
-    owner->visit();
-    texture->end();
-    manager->getRenderer()->render();
-    _clippingNode->setScale(1.0f);
 
     engine::Image* image = texture->newImage();
     const float fraction = image ? visibleFraction(*image) : 1.0f;

@@ -4,10 +4,10 @@
 
 #include "Model/ComponentBase.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
-class ClippingNode;
 class Image;
 }  // namespace engine
 
@@ -32,7 +32,8 @@ public:
 
     // Puts the treat on the owner inside an inverted clipping node whose stencil collects the
     // bites, without moving it, and keeps the done callback. Call it once, after attaching. Without
-    // an owner or a treat it asserts and builds nothing; the component then ignores every touch.
+    // an owner or a treat it asserts and builds nothing; the component then ignores every touch,
+    // as it does once the scene has taken the clipping node off the owner.
     void setupWithEatSprite(engine::Sprite* eatSprite, const Callback& doneCallback);
     // The whole treat again: every bite gone, and the component switched on. Nothing before set-up.
     void reset();
@@ -50,11 +51,12 @@ private:
     ComponentEat() = default;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    bool isSetUp() const { return _clippingNode != nullptr; }
+    // Set up, and the treat's clipping node still on the owner.
+    bool isSetUp() const { return isOwnersChild(_clippingNode.get()); }
 
     engine::TouchListener* _touchListener = nullptr;
-    engine::ClippingNode* _clippingNode = nullptr;
-    engine::Node* _biteStencil = nullptr;
+    engine::RefPtr<engine::ClippingNode> _clippingNode;
+    engine::RefPtr<engine::Node> _biteStencil;
     engine::RefPtr<engine::Sprite> _eatSprite;
     Callback _doneCallback;
 };

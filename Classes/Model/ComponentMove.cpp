@@ -46,16 +46,15 @@ void ComponentMove::onTouchMoved(engine::Touch* touch, engine::Event*) {
     engine::Node* owner = getOwner();
     if (!owner) return;
     owner->setPosition(owner->getPosition() + touch->getDelta());
-    if (_movingCallback) _movingCallback();
+    runCallback(_movingCallback);
 }
 
 void ComponentMove::onTouchEnded(engine::Touch*, engine::Event*) {
     engine::Node* owner = getOwner();
     if (!owner) return;
     if (_targetRect.containsPoint(owner->getPosition())) {
-        // Run from a copy: the callback may hand this component its next target and callback.
-        const Callback targetCallback = _targetCallback;
-        if (targetCallback) targetCallback();
+        // The callback may hand this component its next target and callback.
+        runCallback(_targetCallback);
         return;
     }
     glideBack();

@@ -41,7 +41,5 @@ bool ComponentTouch::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void ComponentTouch::onTouchEnded(engine::Touch* touch, engine::Event*) {
     // The switch is not looked at again: a tap that began while enabled counts.
     const engine::Vec2 travel = touch->getStartLocation() - touch->getLocation();
-    if (std::fabs(travel.x) < kTapSlopPoints && std::fabs(travel.y) < kTapSlopPoints && _touchInCallback) {
-        _touchInCallback();
-    }
+    if (std::fabs(travel.x) < kTapSlopPoints && std::fabs(travel.y) < kTapSlopPoints) runCallback(_touchInCallback);
 }

@@ -30,7 +30,8 @@ public:
     template <typename T>
     static engine::Scene* createScene(bool physics);
     // Two-phase creation: a new T whose init() has run, handed out for deferred release; null
-    // (the half-made layer destroyed) when init() returns false.
+    // when init() returns false, the half-made layer having stopped what it and its children
+    // started (a turning sun, a blinking tree) and gone.
     template <typename T>
     static T* create();
 

@@ -17,10 +17,8 @@
 #include "engine/actions/Together.h"
 #include "engine/base/Log.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
@@ -316,29 +314,16 @@ void DecorationScene::resetStage() {
 
 void DecorationScene::captureTreat() {
     AppManager::getInstance()->playEffect(kNextSound);
-    engine::SceneManager* manager = engine::SceneManager::getInstance();
-    const int width = static_cast<int>(_treat.captureSize.width);
-    const int height = static_cast<int>(_treat.captureSize.height);
-    engine::RenderTexture* texture = engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA8888,
-                                                                   engine::RenderTexture::kDepth24Stencil8);
-    if (!texture) return;
-    // Busy until the scene shows again after the eating screen.
-    _isBusy = true;
-
-    // The texture receives exactly the width x height points of the screen centred on the treat.
-    const engine::Vec2 centre = _treat.node->getParent()->convertToWorldSpace(_treat.node->getPosition());
-    texture->setKeepProjection(true);
-    texture->setVirtualViewport(centre - engine::Vec2(width / 2.0f, height / 2.0f),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
     // A selection frame stays up to two seconds after the last touch: the eaten treat shows none.
     for (DecorationWidget* widget : _decorationWidgets) widget->setFrameVisible(false);
     if (_treat.hiddenInCapture) _treat.hiddenInCapture->setVisible(false);
-    texture->begin();
-    _decorationLayer->visit();
-    texture->end();
-    manager->getRenderer()->render();
+    // Exactly the capture size of the screen, centred on the treat.
+    const engine::Vec2 centre = _treat.node->getParent()->convertToWorldSpace(_treat.node->getPosition());
+    engine::RenderTexture* texture = engine::RenderTexture::captureAround(_decorationLayer, centre, _treat.captureSize);
     if (_treat.hiddenInCapture) _treat.hiddenInCapture->setVisible(true);
+    if (!texture) return;
+    // Busy until the scene shows again after the eating screen.
+    _isBusy = true;
 
     engine::Sprite* picture = texture->getSprite();
     picture->removeFromParent();

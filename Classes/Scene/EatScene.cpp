@@ -285,9 +285,7 @@ void EatScene::onHome() {
 
 void EatScene::askBeforeLeaving(const char* question, const std::function<engine::Scene*()>& destination) {
     AppManager::getInstance()->playEffect("add.mp3");
-    // The eater listens ahead of the dialog: switched off, taps on the dialog cannot bite the treat.
-    setComponentsEnabled(false);
-    DialogLayer::showWithMessage(
+    const bool asked = DialogLayer::showWithMessage(
         question,
         [this, destination] {
             setComponentsEnabled(true);
@@ -299,6 +297,9 @@ void EatScene::askBeforeLeaving(const char* question, const std::function<engine
         },
         // Also a finished eater comes back on: a bite on the empty treat finishes it once more.
         [this] { setComponentsEnabled(true); }, this, false);
+    // The eater listens ahead of the dialog: switched off, taps on the dialog cannot bite the treat.
+    // A question that cannot open leaves the treat as it was.
+    if (asked) setComponentsEnabled(false);
 }
 
 void EatScene::setComponentsEnabled(bool enabled) {

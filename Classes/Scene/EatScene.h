@@ -58,8 +58,9 @@ protected:
     void onNext();
     void onHome();
     void onEatAgain();
-    // Switches off the treat's eater or drinker, asks `question`, and switches it on again
-    // whatever the answer; yes then leaves the whole scene stack for `destination` with a 0.5 s fade.
+    // Asks `question` with the treat's eater or drinker switched off, and switches it on again
+    // whatever the answer; yes then leaves the whole scene stack for `destination` with a 0.5 s
+    // fade. A question that cannot open leaves the eater or drinker as it was.
     void askBeforeLeaving(const char* question, const std::function<engine::Scene*()>& destination);
     // Switches the one present eater or drinker on or off.
     void setComponentsEnabled(bool enabled);

@@ -155,8 +155,8 @@ void HomeScene::onPlayTouched() {
 
 void HomeScene::onKeyReleased(engine::KeyCode key, engine::Event* /*event*/) {
     if (key != engine::KeyCode::Back || _isQuitDialogShown) return;
-    _isQuitDialogShown = true;
-    DialogLayer::showWithMessage(
+    // A question that cannot open leaves the back key free to ask again.
+    _isQuitDialogShown = DialogLayer::showWithMessage(
         kQuitQuestion, [this] { quitGame(); }, [this] { _isQuitDialogShown = false; }, this, true);
 }
 

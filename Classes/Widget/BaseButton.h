@@ -13,8 +13,7 @@ class BaseButton : public engine::ImageButton {
 public:
     // A new T set up with those pictures, handed out for deferred release: the caller adds it to
     // the tree or retains it in the same frame. An empty name means no picture; the pictures are
-    // plain files unless `source` says the sprite sheet. Null, the half-made T destroyed, when
-    // its set-up fails.
+    // plain files. Null when its set-up fails: the half-made T stops what it started and goes.
     template <typename T>
     static T* create(const std::string& normal, const std::string& selected = "", const std::string& disabled = "",
                      TextureSource source = TextureSource::Local);

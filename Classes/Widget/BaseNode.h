@@ -12,7 +12,8 @@
 class BaseNode : public engine::Node {
 public:
     // A new T whose init() has run, handed out for deferred release: the caller adds it to the
-    // tree or retains it in the same frame. Null, the half-made T destroyed, when init() fails.
+    // tree or retains it in the same frame. Null when init() fails: the half-made T stops what it
+    // started (its actions and schedules, and its children's) and goes.
     template <typename T>
     static T* create();
 

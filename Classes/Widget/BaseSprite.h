@@ -12,8 +12,8 @@
 class BaseSprite : public engine::Sprite {
 public:
     // A new T showing the picture of `file`, handed out for deferred release: the caller adds it
-    // to the tree or retains it in the same frame. Null, the half-made T destroyed, when the
-    // picture cannot be loaded; an empty name also asserts.
+    // to the tree or retains it in the same frame. Null when the picture cannot be loaded (the
+    // half-made T stops what it started and goes); an empty name also asserts.
     template <typename T>
     static T* create(const std::string& file);
 

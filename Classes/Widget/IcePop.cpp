@@ -71,21 +71,13 @@ void IcePop::showAllLayers(int flavourA, int flavourB) {
 }
 
 engine::Sprite* IcePop::getIcePopSprite() {
-    engine::SceneManager* manager = engine::SceneManager::getInstance();
-    engine::RenderTexture* texture = createPopTexture();
-    if (!texture) return nullptr;
-    // The texture receives the scene's 420 x 520 points around the pop, one pixel per point.
-    texture->setKeepProjection(true);
-    texture->setVirtualViewport(getPosition() - engine::Vec2(kPopWidth / 2.0f, kPopHeight / 2.0f),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
     // The decoration step puts in the stick the player chooses.
     if (_stickSprite) _stickSprite->setVisible(false);
-    texture->begin();
-    visit();
-    texture->end();
-    manager->getRenderer()->render();
+    // The 420 x 520 points around the pop, one pixel per point.
+    engine::RenderTexture* texture =
+        engine::RenderTexture::captureAround(this, getPosition(), engine::Size(kPopWidth, kPopHeight));
     if (_stickSprite) _stickSprite->setVisible(true);
+    if (!texture) return nullptr;
 
     // Free of the render texture, so that it can be added anywhere at once.
     engine::Sprite* snapshot = texture->getSprite();

@@ -77,7 +77,7 @@ std::vector<unsigned char> FileUtils::getData(const std::string& path) const {
 std::string FileUtils::getWritablePath() const {
     if (_writablePath.empty()) {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = join(tmp && *tmp ? tmp : "/tmp", "icetreats-XXXXXX");
+        std::string pattern = join(tmp && *tmp ? tmp : "/tmp", "engine-writable-XXXXXX");
         if (::mkdtemp(pattern.data())) _writablePath = pattern + "/";
     }
     return _writablePath;

@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <cmath>
 #include <new>
 
 #include "engine/render/Image.h"
@@ -13,6 +14,23 @@ RenderTexture* RenderTexture::create(int pixelsWide, int pixelsHigh, PixelFormat
     return createAutoreleased(new (std::nothrow) RenderTexture(), [&](RenderTexture* texture) {
         return texture->initWithSize(pixelsWide, pixelsHigh, format, depthStencilFormat);
     });
+}
+
+RenderTexture* RenderTexture::captureAround(Node* node, const Vec2& centre, const Size& areaPoints) {
+    if (!node) return nullptr;
+    RenderTexture* texture = create(static_cast<int>(areaPoints.width), static_cast<int>(areaPoints.height),
+                                    PixelFormat::RGBA8888, kDepth24Stencil8);
+    if (!texture) return nullptr;
+    // The texture's own projection, one pixel per point, with the area's lower-left corner moved to
+    // its origin by whole pixels, as a viewport is placed: what lies off the screen is drawn too.
+    const Vec2 lowerLeft = centre - Vec2(areaPoints.width / 2, areaPoints.height / 2);
+    const AffineTransform shift{1, 0, 0, 1, -std::round(lowerLeft.x), -std::round(lowerLeft.y)};
+    Renderer* renderer = SceneManager::getInstance()->getRenderer();
+    texture->begin();
+    node->visit(renderer, shift, FLAG_NONE);
+    texture->end();
+    renderer->render();
+    return texture;
 }
 
 RenderTexture::RenderTexture() = default;

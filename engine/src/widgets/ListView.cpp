@@ -24,6 +24,19 @@ Vec2 anchorPositionFor(const Widget* item, const Vec2& boxOrigin) {
 
 bool reached(float value, float end) { return std::fabs(value - end) < 0.001f; }
 
+// Beyond an end of [lowest, highest] the items follow the finger half as far: `pulled` moves a
+// list position by a finger's travel, counting the finger's way past an end twice the items' way.
+float pulled(float position, float travel, float lowest, float highest) {
+    constexpr float kFingerPerItemPoint = 2.0f;
+    float finger = position;
+    if (position > highest) finger = highest + (position - highest) * kFingerPerItemPoint;
+    if (position < lowest) finger = lowest + (position - lowest) * kFingerPerItemPoint;
+    finger += travel;
+    if (finger > highest) return highest + (finger - highest) / kFingerPerItemPoint;
+    if (finger < lowest) return lowest + (finger - lowest) / kFingerPerItemPoint;
+    return finger;
+}
+
 }  // namespace
 
 ListView* ListView::create() {
@@ -98,7 +111,24 @@ int ListView::getIndex(const Widget* item) const {
 const Size& ListView::getInnerContainerSize() const { return _innerContainer->getContentSize(); }
 
 void ListView::refreshLayout() {
-    if (_layoutDirty) layoutItems();
+    forgetRemovedItems();
+    if (_layoutDirty || itemsChangedSinceLayout()) layoutItems();
+}
+
+void ListView::forgetRemovedItems() {
+    Node* container = _innerContainer.get();
+    _items.erase(std::remove_if(_items.begin(), _items.end(),
+                                [container](const RefPtr<Widget>& item) { return item->getParent() != container; }),
+                 _items.end());
+}
+
+bool ListView::itemsChangedSinceLayout() const {
+    const std::vector<Widget*> items = getItems();
+    if (items.size() != _laidOutItems.size()) return true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] != _laidOutItems[i].first || items[i]->getContentSize() != _laidOutItems[i].second) return true;
+    }
+    return false;
 }
 
 void ListView::layoutItems() {
@@ -119,7 +149,9 @@ void ListView::layoutItems() {
 
     // Columns run down from the top edge, rows right from the left edge.
     float cursor = vertical ? inner.height : 0.0f;
+    _laidOutItems.clear();
     for (Widget* item : items) {
+        _laidOutItems.emplace_back(item, item->getContentSize());
         const Size& size = item->getContentSize();
         if (vertical) {
             item->setPosition(anchorPositionFor(item, Vec2(0.0f, cursor - size.height)));
@@ -189,12 +221,24 @@ void ListView::dragBy(const Vec2& delta) {
     const Size& view = getContentSize();
     const Size& inner = getInnerContainerSize();
     Vec2 position = _innerContainer->getPosition();
-    if (_direction == Direction::Vertical) {
-        position.y = std::clamp(position.y + delta.y, std::min(0.0f, view.height - inner.height), 0.0f);
-    } else {
-        position.x = std::clamp(position.x + delta.x, std::min(0.0f, view.width - inner.width), 0.0f);
-    }
+    const bool vertical = _direction == Direction::Vertical;
+    float& along = vertical ? position.y : position.x;
+    const float lowest = std::min(0.0f, vertical ? view.height - inner.height : view.width - inner.width);
+    const float travel = vertical ? delta.y : delta.x;
+    along = _bounceEnabled ? pulled(along, travel, lowest, 0.0f) : std::clamp(along + travel, lowest, 0.0f);
     _innerContainer->setPosition(position);
+}
+
+void ListView::bounceBack() {
+    const Size& view = getContentSize();
+    const Size& inner = getInnerContainerSize();
+    Vec2 end = _innerContainer->getPosition();
+    if (_direction == Direction::Vertical) {
+        end.y = std::clamp(end.y, std::min(0.0f, view.height - inner.height), 0.0f);
+    } else {
+        end.x = std::clamp(end.x, std::min(0.0f, view.width - inner.width), 0.0f);
+    }
+    scrollTo(end, kBounceBackSeconds, true);
 }
 
 void ListView::handleDrag(TouchEventType type, Widget* sender, Touch* touch) {
@@ -223,8 +267,10 @@ void ListView::handleDrag(TouchEventType type, Widget* sender, Touch* touch) {
 }
 
 void ListView::forgetDrag() {
+    const bool dragged = _dragging;
     _dragTouchId = -1;
     _dragging = false;
+    if (dragged && _bounceEnabled) bounceBack();
 }
 
 void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
@@ -268,6 +314,7 @@ void ListView::onExit() {
 }
 
 void ListView::visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) {
+    forgetRemovedItems();
     if (!isVisible()) return;
     refreshLayout();
     // Items scrolled past the edges are cut off at the list's rectangle.

@@ -159,11 +159,11 @@ void Widget::drawCentred(Sprite* image, Renderer* renderer, const AffineTransfor
     image->visit(renderer, worldTransform, flags);
 }
 
-void Widget::loadImage(Sprite* image, const std::string& file, TextureSource source) {
+void Widget::loadImage(Sprite* image, const std::string& file, TextureSource /*source*/) {
     image->setTexture(nullptr);
     image->setTextureRect(Rect::ZERO);
     // Looked up first so that a missing picture stays quiet (the texture cache would log it).
-    if (source == TextureSource::Local && FileUtils::getInstance()->fileExists(file)) image->setTexture(file);
+    if (FileUtils::getInstance()->fileExists(file)) image->setTexture(file);
 }
 
 void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {

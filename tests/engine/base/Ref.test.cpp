@@ -49,4 +49,18 @@ TEST(Ref, CreateAutoreleasedDeletesOnFailedInit) {
     EXPECT_TRUE(freed);
 }
 
+TEST(Ref, CreateAutoreleasedLetsAFailedObjectThatOthersHoldLiveUntilTheyLetGo) {
+    bool freed = false;
+    engine::RefPtr<Probe> holder;
+    Probe* made = engine::createAutoreleased(new Probe(&freed), [&holder](Probe* probe) {
+        holder.reset(probe);  // a set-up that registered the object somewhere before it failed
+        return false;
+    });
+    EXPECT_EQ(made, nullptr);
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(holder->getReferenceCount(), 1u) << "only the creator's reference went";
+    holder.reset();
+    EXPECT_TRUE(freed);
+}
+
 }  // namespace

@@ -143,7 +143,6 @@ TEST_F(ClippingNodeTest, ClipsInTheMainTargetSideBySide) {
 // The eating screen's measurement: the treat under its bites is scaled to a tenth and captured
 // around the owner through the window's projection; the visible fraction is counted.
 TEST_F(ClippingNodeTest, ABittenTreatScaledToATenthCountsWhatIsLeft) {
-    engine::SceneManager* manager = engine::SceneManager::getInstance();
     addPicture("big treat.png", 400, 400, [](int, int) { return kTreat; });
     addPicture("big bite.png", 200, 200, [](int, int) { return Rgba(255, 255, 255, 255); });
     Node* owner = Node::create();
@@ -160,13 +159,7 @@ TEST_F(ClippingNodeTest, ABittenTreatScaledToATenthCountsWhatIsLeft) {
     scene->addChild(owner);
 
     clipping->setScale(0.1f);
-    RefPtr<RenderTexture> texture(RenderTexture::create(40, 40, engine::PixelFormat::RGBA8888, 0x88F0));
-    texture->setKeepProjection(true);
-    texture->setVirtualViewport(owner->getPosition() - Vec2(20, 20), engine::Rect(Vec2::ZERO, manager->getWindowSize()),
-                                engine::Rect(Vec2::ZERO, manager->getWindowSizeInPixels()));
-    texture->begin();
-    owner->visit();
-    texture->end();
+    RefPtr<RenderTexture> texture(RenderTexture::captureAround(owner, owner->getPosition(), engine::Size(40, 40)));
     clipping->setScale(1.0f);
     auto image = adopt(texture->newImage());
     int visible = testsupport::countPixels(*image, [](const Rgba& c) { return c.a != 0; });

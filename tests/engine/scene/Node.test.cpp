@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -151,6 +153,35 @@ TEST_F(NodeTest, DestroyingAParentFreesTheChildrenThatOthersHold) {
     elsewhere->addChild(kept.get());
     EXPECT_EQ(kept->getParent(), elsewhere.get());
     EXPECT_FALSE(log.contains("Assert failed:"));
+}
+
+// A node whose set-up turns itself and a child for ever, then fails.
+class HalfMadeNode : public testsupport::Recording<Node> {
+public:
+    explicit HalfMadeNode(Journal& journal) : Recording(journal, "half-made"), _journal(journal) {}
+    bool init() override {
+        if (!Recording::init()) return false;
+        runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 90.0f)));
+        Node* child = testsupport::Recording<Node>::create(_journal, "child");
+        child->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 90.0f)));
+        addChild(child);
+        return false;
+    }
+
+private:
+    Journal& _journal;
+};
+
+TEST_F(NodeTest, ASetUpThatFailsAfterStartingWorkStopsItThenLetsTheHalfMadeNodeGo) {
+    runScene();
+    HalfMadeNode* made =
+        engine::createAutoreleased(new HalfMadeNode(journal), [](HalfMadeNode* node) { return node->init(); });
+    EXPECT_EQ(made, nullptr);
+    std::vector<std::string> gone{"child cleanup", "half-made cleanup", "half-made destroyed"};
+    EXPECT_EQ(journal.entries(), gone);
+    step(3);  // the deferred release lets the child go too: nothing turns it any more
+    gone.push_back("child destroyed");
+    EXPECT_EQ(journal.entries(), gone);
 }
 
 // --- Life cycle ---

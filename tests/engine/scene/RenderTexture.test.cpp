@@ -127,6 +127,52 @@ TEST_F(RenderTextureTest, AKeptProjectionWithTheVirtualViewportCapturesAnAreaOfT
     EXPECT_EQ(pixelAtFromBottom(*area, 0, 0), kBlue);  // (27, 33) is in the first picture's bottom half
 }
 
+TEST_F(RenderTextureTest, ACaptureAroundAPointHoldsWhatTheSceneShowsThereAtOnce) {
+    engine::Node* content = engine::Node::create();
+    content->addChild(quadrantsAt({20, 30}));
+    content->addChild(quadrantsAt({45, 35}));
+    scene->addChild(content);
+    auto screen = frame();
+    // Captures happen in handlers and call steps, with the main target's drawing off.
+    engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
+
+    struct Case {
+        const char* what;
+        Vec2 centre;
+        engine::Size area;
+        int wide, high;
+    } cases[] = {
+        {"a whole area", {39.5f, 41}, {25, 16}, 25, 16},
+        {"an area of part points, cut to whole pixels", {40, 41.25f}, {25.9f, 16.5f}, 25, 16},
+    };
+    for (const Case& c : cases) {
+        RefPtr<RenderTexture> texture(RenderTexture::captureAround(content, c.centre, c.area));
+        ASSERT_NE(texture, nullptr) << c.what;
+        EXPECT_TRUE(texture->getFrameBuffer()->hasDepthStencil()) << c.what;
+        auto area = adopt(texture->newImage());
+        ASSERT_EQ(area->getWidth(), c.wide) << c.what;
+        ASSERT_EQ(area->getHeight(), c.high) << c.what;
+        int differing = 0;
+        for (int y = 0; y < c.high; ++y) {
+            for (int x = 0; x < c.wide; ++x) {
+                Rgba captured = pixelAtFromBottom(*area, x, y);
+                if (captured.a == 0) captured = Rgba(0, 0, 0, 255);
+                differing += captured != pixelAtFromBottom(*screen, 27 + x, 33 + y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.what << ": the area's lower-left corner is (27, 33)";
+    }
+    // Off the screen too: the quadrants' bottom-left corner at (-50, -40).
+    content->addChild(quadrantsAt({-50, -40}));
+    RefPtr<RenderTexture> offScreen(RenderTexture::captureAround(content, {-40, -30}, {20, 20}));
+    auto corner = adopt(offScreen->newImage());
+    EXPECT_EQ(pixelAtFromBottom(*corner, 0, 0), kBlue);
+    EXPECT_EQ(pixelAtFromBottom(*corner, 19, 19), kGreen);
+
+    EXPECT_EQ(RenderTexture::captureAround(content, {40, 40}, {0.5f, 10}), nullptr);
+    EXPECT_EQ(RenderTexture::captureAround(nullptr, {40, 40}, {10, 10}), nullptr);
+}
+
 TEST_F(RenderTextureTest, InTheTreeItShowsItsContentUprightCentredOnItsPositionAndOnlyThat) {
     RefPtr<RenderTexture> texture(RenderTexture::create(20, 20));
     drawInto(texture.get(), quadrantsAt({0, 0}));

@@ -63,37 +63,6 @@ TEST_F(SchedulerTest, FiresOneIntervalAfterTheNodeStartsAndThenEveryInterval) {
     }
 }
 
-TEST_F(SchedulerTest, IdleSecondsCountedByATimerAndResetByTheFingerFireOnTheSixthTick) {
-    // A seconds counter ticked by a 1.0 s timer, zeroed by a touch, with a hook at every sixth tick.
-    struct Case {
-        const char* what;
-        int resetAfterTick;  // 0: never
-        std::vector<int> hookTicks;
-    } cases[] = {
-        {"no touch", 0, {6, 12}},
-        {"touch between the 4th and 5th tick", 4, {10}},
-    };
-    for (const Case& c : cases) {
-        Node* layer = runningNode();
-        int tick = 0;
-        int idleSeconds = 0;
-        std::vector<int> hooks;
-        layer->schedule(
-            [&](float) {
-                ++tick;
-                if (++idleSeconds % 6 == 0) hooks.push_back(tick);
-            },
-            "timerUpdate", 1.0f);
-        for (int frame = 1; frame <= 12 * 60; ++frame) {
-            step();
-            if (tick == c.resetAfterTick && frame == c.resetAfterTick * 60 + 30) idleSeconds = 0;
-        }
-        EXPECT_EQ(tick, 12) << c.what;
-        EXPECT_EQ(hooks, c.hookTicks) << c.what;
-        layer->removeFromParent();
-    }
-}
-
 TEST_F(SchedulerTest, TheCallbackGetsTheTimeSinceItsLastCall) {
     Node* node = runningNode();
     std::vector<float> perFrame, perTenth;

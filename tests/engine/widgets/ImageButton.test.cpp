@@ -26,7 +26,6 @@ using engine::Vec2;
 using engine::Widget;
 using testsupport::pixelAtFromBottom;
 using Lines = std::vector<std::string>;
-using Source = engine::Widget::TextureSource;
 
 using ImageButtonTest = PictureWidgetTest;
 
@@ -43,7 +42,6 @@ TEST_F(ImageButtonTest, TheBoxIsTheNormalPicturesAndMissingPicturesAreQuietlyLef
         {"missing selected and disabled pictures",
          [] { return ImageButton::create("blue.png", "no such.png", "none either.png"); },
          {30, 30}},
-        {"from a sprite sheet", [] { return ImageButton::create("red.png", "", "", Source::SpriteSheet); }, {0, 0}},
     };
     for (const Case& c : cases) {
         ImageButton* button = c.make();

@@ -42,7 +42,6 @@ protected:
         l->setContentSize(size);
         l->setPosition(lowerLeft);
         l->setItemsMargin(margin);
-        l->setBounceEnabled(true);
         scene->addChild(l);
         return l;
     }
@@ -188,6 +187,62 @@ TEST_F(ListViewTest, AScrollRequestLaysOutAtOnceAndALaterPushLaysOutAgain) {
     EXPECT_EQ(l->getInnerContainerSize(), Size(100, 240));
     EXPECT_EQ(inner(l), Vec2(0, -80));
     EXPECT_EQ(third->getPosition(), Vec2(50, 40));
+}
+
+TEST_F(ListViewTest, AnItemThatChangesItsSizeOrLeavesIsLaidOutAgainAndLetGo) {
+    ListView* l = list(Direction::Vertical, Vec2::ZERO, Size(100, 300), 10);
+    Widget* first = item(l, Size(100, 80));
+    engine::RefPtr<Widget> second(item(l, Size(100, 80)));
+    Widget* third = item(l, Size(100, 80));
+    step();
+    EXPECT_EQ(third->getPosition(), Vec2(50, 80));
+
+    first->setContentSize(Size(100, 120));
+    step();
+    EXPECT_EQ(second->getPosition(), Vec2(50, 130));
+    EXPECT_EQ(third->getPosition(), Vec2(50, 40)) << "the rows below make room";
+
+    second->removeFromParent();
+    step();
+    EXPECT_EQ(third->getPosition(), Vec2(50, 130)) << "the row below closes up";
+    EXPECT_EQ(second->getReferenceCount(), 1u) << "the list let the removed row go";
+    EXPECT_EQ(l->getItems(), (std::vector<Widget*>{first, third}));
+}
+
+TEST_F(ListViewTest, WithBounceOnADragPastAnEndPullsTheItemsHalfAsFarAndTheySpringBack) {
+    // The column's inner container stands at -695 (its top end) and scrolls up to 0 (its bottom end).
+    struct Case {
+        const char* what;
+        bool bounce;
+        Vec2 from, past, to;  // the finger goes past the drag threshold first
+        float heldY;          // while the finger is still down
+        float restY;          // once it has lifted and the list has settled
+    } cases[] = {
+        {"pulled 185 points past its bottom end", true, {240, 20}, {240, 40}, {240, 900}, 92.5f, 0},
+        {"pulled 200 points past its top end", true, {240, 400}, {240, 380}, {240, 200}, -795, -695},
+        {"pulled back from past its end", true, {240, 20}, {240, 900}, {240, 800}, 42.5f, 0},
+        {"without bounce, stopped at its end", false, {240, 20}, {240, 40}, {240, 900}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ListView* l = flavourColumn();
+        l->setBounceEnabled(c.bounce);
+        EXPECT_EQ(l->isBounceEnabled(), c.bounce);
+        step();
+        PlatformInput::touchBegan(0, c.from);
+        PlatformInput::touchMoved(0, c.past);
+        PlatformInput::touchMoved(0, c.to);
+        EXPECT_FLOAT_EQ(inner(l).y, c.heldY) << c.what;
+        PlatformInput::touchEnded(0, c.to);
+        EXPECT_EQ(l->isScrolling(), c.heldY != c.restY) << c.what << ": springing back";
+        advance(0.15);
+        if (c.heldY != c.restY) {
+            EXPECT_NE(inner(l).y, c.restY) << c.what << ": on the way";
+        }
+        advance(0.15 + testsupport::kFrameSeconds);
+        EXPECT_FALSE(l->isScrolling()) << c.what;
+        EXPECT_EQ(inner(l).y, c.restY) << c.what;
+        l->removeFromParent();
+    }
 }
 
 TEST_F(ListViewTest, ConvertingThroughAnItemIncludesTheScroll) {

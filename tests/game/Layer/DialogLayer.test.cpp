@@ -50,10 +50,13 @@ class DialogLayerTest : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        s_sceneTouches = 0;
         engine::Scene* scene = BaseScene::createScene<ListeningScene>(false);
         runScene(scene);
         container = static_cast<BaseScene*>(scene->getChildren().front());
+    }
+    void TearDown() override {
+        GameSceneFixture::TearDown();
+        s_sceneTouches = 0;
     }
     // Back to a fresh scene, for tables that open a dialog per row.
     void restart() {
@@ -131,6 +134,25 @@ TEST_F(DialogLayerTest, WithoutAContainerItAssertsAndMakesNoDialog) {
     EXPECT_EQ(engine::TextureCache::getInstance()->find("dialog_bg.png"), nullptr) << "no dialog was even made";
     testsupport::advance(1.0);
     EXPECT_TRUE(journal.entries().empty());
+}
+
+TEST_F(DialogLayerTest, SaysWhetherItOpenedAndOpensNothingWithoutItsBoardOrItsFont) {
+    EXPECT_TRUE(DialogLayer::showWithMessage("Do you want to\n reset?", nullptr, nullptr, container, true));
+    EXPECT_EQ(testsupport::dialogsOn(container), 1);
+    EXPECT_FALSE(DialogLayer::showWithMessage("Do you want to\n reset?", nullptr, nullptr, nullptr, true));
+
+    for (const char* file : {"dialog_bg.png", "427-CAI978.ttf"}) {
+        SCOPED_TRACE(file);
+        restart();
+        damageResource(file);
+        EXPECT_FALSE(DialogLayer::showWithMessage(
+            "Do you want to\n reset?", [this] { journal.add("yes"); }, [this] { journal.add("no"); }, container,
+            false));
+        EXPECT_EQ(testsupport::dialogsOn(container), 0);
+        testsupport::tap({320, 480});
+        EXPECT_EQ(s_sceneTouches, 1) << "no mask swallows the touch";
+        EXPECT_TRUE(journal.entries().empty());
+    }
 }
 
 TEST_F(DialogLayerTest, TheBoardBouncesOpenFromNothingInHalfASecond) {

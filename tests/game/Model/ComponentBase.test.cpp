@@ -30,75 +30,92 @@ const Vec2 kOwnerAt(320, 480);
 // One touch-driven member: how to build it on an owner, where and how a finger makes it act, and
 // how to tell that it did.
 struct TouchDrivenMember {
+    using Callback = std::function<void()>;
+
     std::string name;
-    // Makes the member; attaches and sets it up on `owner` unless `owner` is null. Each time it
-    // acts, `acted` grows by one.
-    std::function<ComponentBase*(Node* owner, int& acted)> make;
+    // Makes the member; attaches and sets it up on `owner` unless `owner` is null, with
+    // `callback` as what the gesture runs (the moving, touch-in or done callback).
+    std::function<ComponentBase*(Node* owner, const Callback& callback)> make;
+    // Gives an attached member `callback` in place of the one it was made with.
+    std::function<void(ComponentBase* component, const Callback& callback)> replaceCallback;
     // Where the gesture begins, from the owner's position.
     Vec2 offset;
-    // The finger's work, beginning at `point`.
+    // The finger's work, beginning at `point`; it runs the callback once.
     std::function<void(const Vec2& point)> gesture;
 };
 
 void tapAt(const Vec2& point) { testsupport::tap(point); }
 
+// A bite bigger than the treat finishes it, so every bite that happens runs the done callback.
+void serveTreat(ComponentEat* eat, const TouchDrivenMember::Callback& done) {
+    eat->setupWithEatSprite(testsupport::solidSprite(40, 40), done);
+}
+
+// A cup whose mask is 4 points high is empty after two drink steps: the 13th tick of a hold.
+void pourCup(ComponentDrink* drink, const TouchDrivenMember::Callback& done) {
+    drink->setupWithDrinkSprite(testsupport::solidSprite(100, 100), testsupport::solidSprite(100, 4), done);
+}
+
 std::vector<TouchDrivenMember> members() {
     return {
         {"move",
-         [](Node* owner, int& acted) {
+         [](Node* owner, const TouchDrivenMember::Callback& callback) {
              auto* move = ComponentBase::create<ComponentMove>();
-             move->setMovingCallback([&acted] { ++acted; });
+             move->setMovingCallback(callback);
              if (owner) {
                  owner->setContentSize({100, 100});
                  owner->addComponent(move);
              }
              return move;
          },
-         Vec2(0, 0),
-         [](const Vec2& point) { testsupport::drag(point, point + Vec2(30, 0), 1); }},
+         [](ComponentBase* component, const TouchDrivenMember::Callback& callback) {
+             static_cast<ComponentMove*>(component)->setMovingCallback(callback);
+         },
+         Vec2(0, 0), [](const Vec2& point) { testsupport::drag(point, point + Vec2(30, 0), 1); }},
         {"touch",
-         [](Node* owner, int& acted) {
+         [](Node* owner, const TouchDrivenMember::Callback& callback) {
              auto* touch = ComponentBase::create<ComponentTouch>();
-             touch->setTouchInCallback([&acted] { ++acted; });
+             touch->setTouchInCallback(callback);
              if (owner) {
                  owner->setContentSize({100, 100});
                  owner->addComponent(touch);
              }
              return touch;
          },
+         [](ComponentBase* component, const TouchDrivenMember::Callback& callback) {
+             static_cast<ComponentTouch*>(component)->setTouchInCallback(callback);
+         },
          Vec2(0, 0), tapAt},
-        // A bite bigger than the treat finishes it, so every bite that happens runs the callback.
         {"eat",
-         [](Node* owner, int& acted) {
+         [](Node* owner, const TouchDrivenMember::Callback& callback) {
              auto* eat = ComponentBase::create<ComponentEat>();
              if (owner) {
                  owner->addComponent(eat);
-                 eat->setupWithEatSprite(testsupport::solidSprite(40, 40), [&acted] { ++acted; });
+                 serveTreat(eat, callback);
              }
              return eat;
          },
+         // The done callback comes only with a set-up: a second one brings a new treat with it.
+         [](ComponentBase* component, const TouchDrivenMember::Callback& callback) {
+             serveTreat(static_cast<ComponentEat*>(component), callback);
+         },
          Vec2(0, 0), tapAt},
-        // Held on the straw for 12 ticks, the liquid sinks by one point; the cup is refilled at once.
         {"drink",
-         [](Node* owner, int& acted) {
+         [](Node* owner, const TouchDrivenMember::Callback& callback) {
              auto* drink = ComponentBase::create<ComponentDrink>();
              if (owner) {
                  owner->addComponent(drink);
-                 engine::Sprite* liquid = testsupport::solidSprite(100, 100);
-                 drink->setupWithDrinkSprite(liquid, testsupport::solidSprite(100, 100), nullptr);
-                 owner->schedule(
-                     [liquid, drink, &acted](float) {
-                         if (liquid->getPositionY() < 0) ++acted;
-                         drink->reset();
-                     },
-                     "drunk?", 0.0f);
+                 pourCup(drink, callback);
              }
              return drink;
+         },
+         [](ComponentBase* component, const TouchDrivenMember::Callback& callback) {
+             pourCup(static_cast<ComponentDrink*>(component), callback);
          },
          Vec2(0, 60),
          [](const Vec2& point) {
              PlatformInput::touchBegan(0, point);
-             step(12);
+             step(13);
              PlatformInput::touchEnded(0, point);
              step();
          }},
@@ -123,10 +140,11 @@ TEST_F(ComponentBaseTest, TouchDrivenMembersActOnlyWhenAttachedAndEnabledAndNeve
     for (const TouchDrivenMember& member : members()) {
         SCOPED_TRACE(member.name);
         int acted = 0;
+        const auto act = [&acted] { ++acted; };
         const Vec2 point = kOwnerAt + member.offset;
 
         // Not attached: its listener is there, but it looks at nothing.
-        ComponentBase* loose = member.make(nullptr, acted);
+        ComponentBase* loose = member.make(nullptr, act);
         EXPECT_EQ(dispatcher()->getListenerCount(), listenersBefore + 1);
         EXPECT_EQ(loose->getName(), member.name);
         member.gesture(point);
@@ -135,7 +153,7 @@ TEST_F(ComponentBaseTest, TouchDrivenMembersActOnlyWhenAttachedAndEnabledAndNeve
         ASSERT_EQ(dispatcher()->getListenerCount(), listenersBefore) << "the loose component outlived its frame";
 
         Node* owner = addOwner(kOwnerAt);
-        ComponentBase* component = member.make(owner, acted);
+        ComponentBase* component = member.make(owner, act);
         EXPECT_EQ(owner->getComponent(member.name), component);
 
         component->setEnabled(false);
@@ -153,6 +171,51 @@ TEST_F(ComponentBaseTest, TouchDrivenMembersActOnlyWhenAttachedAndEnabledAndNeve
         EXPECT_EQ(dispatcher()->getListenerCount(), listenersBefore) << "the owner took the listener with it";
         member.gesture(point);
         EXPECT_EQ(acted, 1);
+    }
+}
+
+// Scenes hand components callbacks that re-arm the component for the next step or take the
+// whole object away; either may happen while the callback itself still runs.
+TEST_F(ComponentBaseTest, ACallbackMayReplaceItselfOrTakeItsOwnerAwayWhileItRuns) {
+    const struct {
+        std::string what;
+        bool ownerStays;
+    } mischiefs[] = {{"replaces itself", true}, {"removes its owner", false}};
+    const std::size_t listenersBefore = dispatcher()->getListenerCount();
+
+    for (const TouchDrivenMember& member : members()) {
+        for (const auto& mischief : mischiefs) {
+            SCOPED_TRACE(member.name + ": " + mischief.what);
+            const Vec2 point = kOwnerAt + member.offset;
+            std::vector<std::string> calls;
+            Node* owner = addOwner(kOwnerAt);
+            ComponentBase* component = nullptr;
+            // Long enough that the closure lives on the heap, where one freed while it runs shows.
+            const std::string first = "the first callback of the " + member.name + " component";
+            component = member.make(owner, [&, first] {
+                if (mischief.ownerStays) {
+                    member.replaceCallback(component, [&calls] { calls.push_back("the new callback"); });
+                } else {
+                    owner->removeFromParent();
+                }
+                calls.push_back(first);
+            });
+            step();  // the owner is the scene's alone
+
+            member.gesture(point);
+            ASSERT_EQ(calls, std::vector<std::string>{first});
+            if (mischief.ownerStays) {
+                component->setEnabled(true);  // a treat eaten up switched its eater off
+                member.gesture(point);
+                EXPECT_EQ(calls, (std::vector<std::string>{first, "the new callback"}));
+                owner->removeFromParent();
+            } else {
+                member.gesture(point);
+                EXPECT_EQ(calls.size(), 1u) << "nothing is left to act";
+            }
+            step();
+            EXPECT_EQ(dispatcher()->getListenerCount(), listenersBefore);
+        }
     }
 }
 

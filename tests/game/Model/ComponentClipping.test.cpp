@@ -4,6 +4,7 @@
 
 #include "engine/scene/ClippingNode.h"
 #include "game/Model/ComponentFixture.h"
+#include "support/FrameClock.h"
 
 namespace {
 
@@ -97,6 +98,26 @@ TEST_F(ComponentClippingTest, AStencilWithoutAnOwnerIsRefusedAndLeavesNothingToC
     loose->setClippedNodeRotation(30);
     EXPECT_EQ(juice->getParent(), nullptr);
     EXPECT_EQ(loose->getClippedNode(1), nullptr);
+}
+
+TEST_F(ComponentClippingTest, OnceItsClippingNodeIsTakenOffTheOwnerTheNextStencilStartsAfresh) {
+    clipping->setStencil(Node::create());
+    owner->removeAllChildren();
+    testsupport::step();  // the clipping node is gone
+
+    Node* juice = Node::create();
+    clipping->addClippedNode(juice, 1, 1);
+    clipping->setClippedNodeRotation(30);
+    clipping->setClippingNodeRotation(30);
+    clipping->setClippingNodeZorder(2);
+    EXPECT_EQ(juice->getParent(), nullptr);
+    EXPECT_EQ(clipping->getClippedNode(1), nullptr);
+    EXPECT_TRUE(owner->getChildren().empty());
+
+    Node* mask = Node::create();
+    clipping->setStencil(mask);
+    ASSERT_EQ(clippingNodes().size(), 1u);
+    EXPECT_EQ(clippingNodes().front()->getStencil(), mask);
 }
 
 }  // namespace

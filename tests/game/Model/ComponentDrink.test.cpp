@@ -229,4 +229,18 @@ TEST_F(ComponentDrinkTest, ASetUpThatFailsItsChecksBuildsNothingAndLaterTouchesD
     }
 }
 
+TEST_F(ComponentDrinkTest, OnceTheDrinkIsTakenOffItsCupTheStrawDrinksNothing) {
+    Node* cup = addOwner(kCupAt);
+    ComponentDrink* drink = pour(cup);
+    cup->removeAllChildren();
+    step();  // the clipping node is gone
+    sip(30);
+    EXPECT_FALSE(drink->isDrinking());
+    drink->reset();
+    drink->drink();
+    EXPECT_TRUE(audioCalls().empty());
+    EXPECT_EQ(doneCalls, 0);
+    EXPECT_EQ(cup->getChildrenCount(), 0u);
+}
+
 }  // namespace

@@ -207,4 +207,18 @@ TEST_F(ComponentEatTest, ASetUpThatFailsItsChecksBuildsNothingAndLaterTouchesDoN
     }
 }
 
+TEST_F(ComponentEatTest, OnceTheTreatIsTakenOffItsOwnerABiteDoesNothing) {
+    ComponentEat* eat = serve(testsupport::solidSprite(60, 60));
+    owner->removeAllChildren();
+    testsupport::step();  // the clipping node and the bites' stencil are gone
+    tap(kOwnerAt);
+    EXPECT_TRUE(audioCalls().empty());
+    EXPECT_EQ(owner->getChildrenCount(), 0u) << "no crumbs";
+    EXPECT_EQ(doneCalls, 0);
+
+    eat->reset();
+    EXPECT_EQ(owner->getChildrenCount(), 0u) << "nothing comes back";
+    EXPECT_FLOAT_EQ(eat->checkEatFinshed(), 1.0f) << "nothing to measure";
+}
+
 }  // namespace

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameSceneFixture.h"
 #include "support/Pixels.h"
@@ -41,17 +39,8 @@ protected:
     }
     // The width x height points around the owner, the same way.
     static engine::RefPtr<engine::Image> captureAround(engine::Node* owner, int width, int height) {
-        engine::SceneManager* manager = engine::SceneManager::getInstance();
-        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(
-            width, height, engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8));
-        texture->setKeepProjection(true);
-        texture->setVirtualViewport(owner->getPosition() - engine::Vec2(width / 2.0f, height / 2.0f),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                    engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
-        texture->begin();
-        owner->visit();
-        texture->end();
-        manager->getRenderer()->render();
+        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::captureAround(
+            owner, owner->getPosition(), engine::Size(static_cast<float>(width), static_cast<float>(height))));
         return adopt(texture->newImage());
     }
 

@@ -92,6 +92,7 @@ protected:
     void TearDown() override {
         ZoVisibleRect::reset();
         DrawingFixture::TearDown();
+        s_journal = nullptr;
     }
 
     // The screen of the launch: a view of that frame with the design space fitted to it.

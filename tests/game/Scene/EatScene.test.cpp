@@ -724,6 +724,21 @@ TEST_F(EatSceneTest, NoClosesTheQuestionAndLeavesTheTreatToEat) {
     EXPECT_EQ(testsupport::countAudioCalls("effect eat.mp3"), 1);
 }
 
+TEST_F(EatSceneTest, AQuestionThatCannotOpenLeavesTheTreatToEat) {
+    for (const FoodType type : kAllTreats) {
+        SCOPED_TRACE(nameOf(type));
+        restart();
+        serveReady(type);
+        damageResource("dialog_bg.png");
+        for (engine::ImageButton* button : {eat->_topRightButton, eat->_topRightButton2}) {
+            testsupport::tap(centreOf(button));
+            EXPECT_EQ(dialog(), nullptr);
+            EXPECT_TRUE(componentOn());
+            EXPECT_FALSE(eat->_isBusy);
+        }
+    }
+}
+
 TEST_F(EatSceneTest, ASecondSetUpOrAnUnknownTreatBuildsNothingMore) {
     const struct {
         const char* name;

@@ -81,6 +81,7 @@ protected:
     }
     void TearDown() override {
         ProcessExit::setHandler(nullptr);
+        ChooseScene::needShowCrossAds = false;
         GameSceneFixture::TearDown();
     }
 
@@ -134,6 +135,16 @@ TEST_F(HomeSceneTest, SetsOutTheScreenAndStartsTheTitleMusicInItsSetUp) {
             EXPECT_FALSE(button->isVisible());
         }
     }
+}
+
+TEST_F(HomeSceneTest, ASetUpThatFailsOnTheLogoLeavesNothingOfTheHalfMadeScreenTurning) {
+    damageResource("logo.png");
+    EXPECT_EQ(BaseScene::createScene<HomeProbe>(false), nullptr);
+    testsupport::step();
+    // The sun's rays had begun to turn before the logo was looked for: no sprite of them lives on.
+    engine::Texture2D* rays = engine::TextureCache::getInstance()->find("sun2.png");
+    ASSERT_NE(rays, nullptr);
+    EXPECT_EQ(rays->getReferenceCount(), 1u) << "only the cache still holds the picture";
 }
 
 // Frames of 1/60 s on the screen's clock: the logo drops for 1 s with a bounce; the play button
@@ -275,7 +286,6 @@ TEST_F(HomeSceneTest, PlayFadesOverPointOneSecondsToAChooserThatKnowsThePlayerCa
     // The title music goes on: the chooser starts none of its own.
     EXPECT_EQ(testsupport::audioCalls(),
               (Lines{"music 1_music_start.mp3", "effect 2_logo.mp3 #1", "effect start.mp3 #2"}));
-    ChooseScene::needShowCrossAds = false;
 }
 
 // The first home screen of a launch asks for no cross-promotion ad; one the player comes back to
@@ -320,6 +330,17 @@ TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {
     EXPECT_EQ(testsupport::dialogsOn(home), 0) << "the board shrank away";
     EXPECT_TRUE(journal.entries().empty()) << "no quit";
 
+    pressBack();
+    EXPECT_EQ(testsupport::dialogsOn(home), 1);
+}
+
+TEST_F(HomeSceneTest, ABackKeyWhoseQuestionCannotOpenLeavesTheNextBackKeyToAsk) {
+    runHome();
+    damageResource("dialog_bg.png");
+    pressBack();
+    EXPECT_EQ(testsupport::dialogsOn(home), 0);
+
+    repairResources();
     pressBack();
     EXPECT_EQ(testsupport::dialogsOn(home), 1);
 }

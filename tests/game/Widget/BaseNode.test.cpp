@@ -2,63 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "support/EngineFixture.h"
+#include "game/Widget/WidgetBaseFixture.h"
 #include "support/FrameClock.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-testsupport::Journal* s_journal = nullptr;
+class BaseNodeTest : public testsupport::WidgetBaseFixture {};
 
-// A game object made of a part of its own, set up after the base as the game's objects are.
-class TwoPartObject : public BaseNode {
-public:
-    static bool s_failSetUp;
+// BaseNode's factory, and the button's and the sprite's that follow it: a set-up object handed
+// out for deferred release, or none, with the half-made object gone at once.
+TEST_F(BaseNodeTest, EachWidgetBaseHandsOutASetUpObjectForDeferredReleaseOrNoneAtAll) {
+    const struct {
+        const char* base;
+        std::function<engine::Node*()> create;
+        std::string setUp;
+    } rows[] = {
+        {"BaseNode", [] { return BaseNode::create<TwoPartObject>(); }, "set up"},
+        {"BaseButton", [] { return BaseButton::create<StatefulButton>("btn_yes.png"); },
+         "set up with btn_yes.png, , , plain files"},
+        {"BaseSprite", [] { return BaseSprite::create<HintSprite>("btn_yes.png"); }, "set up with btn_yes.png"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.base);
+        journal.clear();
+        s_failSetUp = false;
+        engine::RefPtr<engine::Node> kept(row.create());
+        engine::Node* dropped = row.create();
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_EQ(journal.entries(), (Lines{row.setUp, row.setUp}));
+        // At the end of the frame the one nobody kept goes.
+        testsupport::drainPool();
+        EXPECT_EQ(journal.entries(), (Lines{row.setUp, row.setUp, "destroyed"}));
+        EXPECT_EQ(kept->getReferenceCount(), 1u);
 
-    ~TwoPartObject() override { s_journal->add("destroyed"); }
-    bool init() override {
-        if (!BaseNode::init()) return false;
-        s_journal->add("set up");
-        if (s_failSetUp) return false;
-        addChild(engine::Node::create());
-        return true;
+        journal.clear();
+        s_failSetUp = true;
+        EXPECT_EQ(row.create(), nullptr);
+        EXPECT_EQ(journal.entries(), (Lines{row.setUp, "destroyed"})) << "through the virtual destructor, at once";
+        kept.reset();
     }
-};
-
-bool TwoPartObject::s_failSetUp = false;
-
-class BaseNodeTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        s_journal = &journal;
-        TwoPartObject::s_failSetUp = false;
-    }
-};
-
-TEST_F(BaseNodeTest, CreateHandsOutASetUpObjectForDeferredRelease) {
-    engine::RefPtr<TwoPartObject> kept(BaseNode::create<TwoPartObject>());
-    TwoPartObject* dropped = BaseNode::create<TwoPartObject>();
-    ASSERT_NE(kept, nullptr);
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_EQ(kept->getChildrenCount(), 1u) << "its own set-up has run";
-    EXPECT_EQ(journal.entries(), (Lines{"set up", "set up"}));
-
-    // At the end of the frame the one nobody kept goes.
-    testsupport::drainPool();
-    EXPECT_EQ(journal.entries(), (Lines{"set up", "set up", "destroyed"}));
-    EXPECT_EQ(kept->getReferenceCount(), 1u);
 }
 
-TEST_F(BaseNodeTest, AFailedSetUpGivesNoneAndDestroysTheHalfMadeObject) {
-    TwoPartObject::s_failSetUp = true;
-    EXPECT_EQ(BaseNode::create<TwoPartObject>(), nullptr);
-    EXPECT_EQ(journal.entries(), (Lines{"set up", "destroyed"})) << "through the virtual destructor, at once";
+TEST_F(BaseNodeTest, AnObjectsOwnSetUpRunsAfterTheBase) {
+    engine::RefPtr<TwoPartObject> object(BaseNode::create<TwoPartObject>());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getChildrenCount(), 1u);
 }
 
 TEST_F(BaseNodeTest, ABareBaseNodeIsAPlainNode) {

@@ -6,28 +6,15 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
-#include "game/GameSceneFixture.h"
+#include "game/Widget/WidgetBaseFixture.h"
 
 namespace {
 
 using engine::Vec2;
 using Lines = std::vector<std::string>;
 
-testsupport::Journal* s_journal = nullptr;
-
-// A sprite of the game, as the hand hint is one.
-class HintSprite : public BaseSprite {
-public:
-    ~HintSprite() override { s_journal->add("destroyed"); }
-};
-
-class BaseSpriteTest : public testsupport::GameSceneFixture {
+class BaseSpriteTest : public testsupport::WidgetBaseFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        s_journal = &journal;
-    }
-
     // How many captured log lines contain `fragment`.
     int linesWith(const std::string& fragment) const {
         int lines = 0;
@@ -58,7 +45,7 @@ TEST_F(BaseSpriteTest, CreateShowsThePictureOrGivesNone) {
         if (sprite) {
             EXPECT_EQ(sprite->getTexture(), engine::TextureCache::getInstance()->find(c.file));
             EXPECT_EQ(sprite->getContentSize(), sprite->getTexture()->getContentSize());
-            EXPECT_TRUE(journal.entries().empty());
+            EXPECT_EQ(journal.entries(), Lines{std::string("set up with ") + c.file});
         } else {
             EXPECT_EQ(journal.entries(), Lines{"destroyed"}) << "the half-made sprite goes at once";
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 namespace engine {
 
 // Reference-counted base of every engine object.
@@ -27,15 +30,30 @@ private:
     unsigned _referenceCount = 1;
 };
 
-// Two-phase creation shared by engine classes: run `init` on a fresh object, then
-// hand it out autoreleased, or delete it through its virtual destructor and return null.
+namespace detail {
+
+// Whether T can stop what it started on itself (a node: its actions and schedules, and those of
+// its children).
+template <typename T, typename = void>
+struct HasCleanup : std::false_type {};
+template <typename T>
+struct HasCleanup<T, std::void_t<decltype(std::declval<T&>().cleanup())>> : std::true_type {};
+
+}  // namespace detail
+
+// Two-phase creation shared by engine classes: run `init` on a fresh object, then hand it out
+// autoreleased; or, when `init` fails, let the half-made object stop what it started (through its
+// `cleanup()`, when it has one) and drop the creator's reference, and return null. A failed object
+// that its set-up handed to someone else lives until they let go.
 template <typename T, typename Init>
 T* createAutoreleased(T* object, Init&& init) {
-    if (object && init(object)) {
+    if (!object) return nullptr;
+    if (init(object)) {
         object->autorelease();
         return object;
     }
-    delete object;
+    if constexpr (detail::HasCleanup<T>::value) object->cleanup();
+    object->release();
     return nullptr;
 }
 

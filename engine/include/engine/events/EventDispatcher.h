@@ -23,7 +23,9 @@ struct Acceleration;
 // Listeners of one node, or of one fixed priority, are served in registration order.
 //
 // Listeners added during a dispatch are not served for that event; listeners removed during it
-// are not called again, and both they and their nodes stay alive until the dispatch is over.
+// are not called again and stay alive until the dispatch is over. Only the node of the listener
+// being called is kept alive, for that call; a fixed-priority listener has no node, so whoever
+// its callbacks may take away keeps itself alive.
 class EventDispatcher {
 public:
     EventDispatcher() = default;

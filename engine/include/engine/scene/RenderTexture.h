@@ -34,6 +34,13 @@ public:
     // size below 1, an unknown format or without a GL context.
     static RenderTexture* create(int pixelsWide, int pixelsHigh, PixelFormat format = PixelFormat::RGBA8888,
                                  unsigned depthStencilFormat = 0);
+    // Draws `node` once, through its own transform alone as visit() draws it on demand, into a new
+    // RGBA texture with the depth-stencil buffer that clipping needs: the texture receives the
+    // area of that size in points around `centre` (a point of the space the node is placed in,
+    // on the screen or off it), one pixel per point, its sides truncated to whole pixels. The
+    // drawing has been carried out when it returns, whether or not the main target draws. Null,
+    // drawing nothing, for a side below one pixel, a null node or without a GL context.
+    static RenderTexture* captureAround(Node* node, const Vec2& centre, const Size& areaPoints);
 
     RenderTexture();
     ~RenderTexture() override;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A widget showing one picture at its size, drawn before all its children (a list tile, the ice
-// over a flavour). Touch is off.
+// A widget showing one picture at its size, drawn before all its children (a list tile, a frame
+// under the pictures inside it). Touch is off.
 class ImageView : public Widget {
 public:
     // An image view with no picture: content size (0, 0). Null when `init` fails.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -10,9 +11,8 @@ namespace engine {
 
 class Action;
 
-// A sliding list of widgets in one row or one column, as the choosers and decoration shelves
-// show them. Its position is its lower-left corner (anchor (0, 0)); what it shows, and where its
-// items can be hit, is cut to its own rectangle.
+// A sliding list of widgets in one row or one column. Its position is its lower-left corner
+// (anchor (0, 0)); what it shows, and where its items can be hit, is cut to its own rectangle.
 //
 // Items live in an inner container, a plain node that scrolls: an item's position is in the
 // container's space, so converting through an item includes the scroll. Items are laid out in
@@ -20,15 +20,20 @@ class Action;
 // item's unscaled content size plus the margin, which may be negative. Rows centre their items
 // vertically; columns put each item's left edge on the list's left edge. Layout waits until the
 // list is first drawn or asked to scroll; until then the inner container is as big as the list.
+// It is done again when an item is pushed, changes its content size or leaves the inner
+// container; an item that leaves is no longer held by the list.
 //
-// A drag of more than 10 points, on the list or on an item, scrolls it (clamped to the ends) and
-// cancels the press of the item under the finger.
+// A drag of more than 10 points, on the list or on an item, scrolls it and cancels the press of
+// the item under the finger. It stops at the ends, or with bounce on goes past them and springs
+// back when the finger lifts.
 class ListView : public Widget {
 public:
     enum class Direction { Vertical, Horizontal };
 
     // The drag distance, in points, beyond which a touch scrolls the list instead of pressing an item.
     static constexpr float kDragThresholdPoints = 10.0f;
+    // How long items pulled past an end take to spring back to it.
+    static constexpr float kBounceBackSeconds = 0.3f;
 
     // An empty vertical list of size (0, 0) at (0, 0), touch on. Null when `init` fails.
     static ListView* create();
@@ -43,7 +48,9 @@ public:
     // Points between neighbouring items; negative values make them overlap. The default is 0.
     void setItemsMargin(float marginPoints);
     float getItemsMargin() const { return _itemsMarginPoints; }
-    // Kept for the look of the game's lists; scrolling is always clamped to the ends. Off by default.
+    // With bounce on, a drag may pull the items past an end, half as far as the finger goes beyond
+    // it, and when the finger lifts they spring back to that end in 0.3 s, slowing down (timed
+    // scrolls never go past an end). Off by default: drags stop at the ends.
     void setBounceEnabled(bool enabled) { _bounceEnabled = enabled; }
     bool isBounceEnabled() const { return _bounceEnabled; }
 
@@ -74,7 +81,8 @@ public:
     // Whether a timed scroll is under way.
     bool isScrolling() const;
 
-    // Lays the items out now when something changed since the last layout.
+    // Lays the items out now when something changed since the last layout, and lets go of the
+    // items that have left the inner container.
     void refreshLayout();
 
     void setContentSize(const Size& size) override;
@@ -93,9 +101,15 @@ protected:
 
 private:
     void layoutItems();
+    // Drops the items that are no longer children of the inner container.
+    void forgetRemovedItems();
+    // True when the items or their sizes differ from those of the last layout.
+    bool itemsChangedSinceLayout() const;
     void scrollTo(const Vec2& innerPosition, float durationSeconds, bool attenuated);
     void stopTimedScroll();
     void dragBy(const Vec2& delta);
+    // Items pulled past an end spring back to it.
+    void bounceBack();
     void handleDrag(TouchEventType type, Widget* sender, Touch* touch);
     void forgetDrag();
 
@@ -106,6 +120,8 @@ private:
     std::vector<RefPtr<Widget>> _items;
     bool _layoutDirty = true;
     bool _laidOut = false;
+    // Each item of the last layout with the content size it was laid out at.
+    std::vector<std::pair<const Widget*, Size>> _laidOutItems;
     RefPtr<Action> _timedScroll;
 
     // The touch the list follows for dragging: the latest one down on it or on one of its items.

@@ -28,9 +28,9 @@ class TouchListener;
 class Widget : public Node {
 public:
     enum class TouchEventType { Began, Moved, Ended, Canceled };
-    // Where a widget's picture comes from: a plain file found through the search paths, or a
-    // frame of a loaded sprite sheet (kept for the game's calls; it loads nothing).
-    enum class TextureSource { Local, SpriteSheet };
+    // Where a widget's picture comes from: a plain file found through the search paths, the one
+    // source there is.
+    enum class TextureSource { Local };
     // Gets the widget that was touched and what happened; the widget stays alive during the call
     // even when the callback removes it.
     using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
@@ -84,8 +84,8 @@ protected:
     virtual void drawImages(Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
     // Draws `image` centred in the widget's box with the widget's tint and displayed opacity.
     void drawCentred(Sprite* image, Renderer* renderer, const AffineTransform& worldTransform, std::uint32_t flags);
-    // Gives `image` the picture of `file`, or no picture (size (0, 0)) for an empty name, a file
-    // that is not there, or the sprite-sheet source. A missing file is not reported.
+    // Gives `image` the picture of `file`, or no picture (size (0, 0)) for an empty name or a file
+    // that is not there. A missing file is not reported.
     static void loadImage(Sprite* image, const std::string& file, TextureSource source);
 
     // A touch event of this widget or of one inside it. The default hands it on to the nearest
