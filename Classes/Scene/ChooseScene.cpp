@@ -4,6 +4,7 @@
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/SceneParts.h"
+#include "Scene/SlushyChooseCup.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
@@ -152,8 +153,10 @@ void ChooseScene::openFlow(Treat treat) {
         case Treat::IcePop:
             first = BaseScene::createScene<IcePopChooseCup>(false);
             break;
+        case Treat::Slushy:
+            first = BaseScene::createScene<SlushyChooseCup>(false);
+            break;
         case Treat::IceCream:  // IceCreamChooseCookie opens here.
-        case Treat::Slushy:    // SlushyChooseCup opens here.
             break;
     }
     if (!first) {

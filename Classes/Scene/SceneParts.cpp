@@ -22,6 +22,10 @@ constexpr float kTableElasticPeriod = 0.7f;
 
 }  // namespace
 
+std::string SceneParts::numberedFile(const std::string& prefix, int index, const std::string& suffix) {
+    return prefix + std::to_string(index) + suffix;
+}
+
 engine::Sprite* SceneParts::addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                       int zOrder) {
     engine::Sprite* sprite = engine::Sprite::create(file);

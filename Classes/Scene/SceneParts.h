@@ -17,6 +17,9 @@ class SceneParts {
 public:
     SceneParts() = delete;
 
+    // A numbered resource name: `prefix`, the decimal `index`, `suffix` ("fruit", 3, ".png" gives
+    // "fruit3.png").
+    static std::string numberedFile(const std::string& prefix, int index, const std::string& suffix);
     // A sprite of `file` added to `parent` at that place and z; null when the picture is missing.
     static engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                      int zOrder);

@@ -20,4 +20,22 @@ struct Moment {
 void expectTimeline(const std::vector<Moment>& moments, double startSeconds, double toleranceSeconds,
                     const std::function<void()>& whileWaiting = {});
 
+// Virtual time from a starting moment, read from the scene manager's clock.
+class Stopwatch {
+public:
+    // Starts now.
+    Stopwatch() { restart(); }
+    // Starts again from now.
+    void restart();
+    // The scene manager's total time when the watch started, as expectTimeline takes it.
+    double startSeconds() const { return _startSeconds; }
+    // Seconds since the start.
+    double seconds() const;
+    // Runs whole frames until `seconds` have passed since the start (none when they have).
+    void advanceTo(double seconds) const;
+
+private:
+    double _startSeconds = 0.0;
+};
+
 }  // namespace testsupport

@@ -9,6 +9,7 @@
 
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/SlushyChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/TextureCache.h"
@@ -233,7 +234,7 @@ TEST_F(ChooseSceneTest, EachTreatSparklesAndASecondLaterOpensItsFirstStep) {
     } treats[] = {
         {"choose3.png", [](const Node* layer) { return dynamic_cast<const IcePopChooseCup*>(layer) != nullptr; }},
         {"choose2.png", {}},
-        {"choose1.png", {}},
+        {"choose1.png", [](const Node* layer) { return dynamic_cast<const SlushyChooseCup*>(layer) != nullptr; }},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(treats[i].treat);
