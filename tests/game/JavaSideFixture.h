@@ -48,26 +48,30 @@ protected:
         Base::TearDown();
     }
 
+    // The app the helpers below reach: the fixture's own, or (overridden) the one a glue started.
+    virtual android::StandInApp* javaApp() const { return app.get(); }
+
     // Makes the service objects as the app does at launch: each one's nativeInit, ads first.
-    void makeServices() { ASSERT_TRUE(app->createServices()); }
+    void makeServices() { ASSERT_TRUE(javaApp()->createServices()); }
 
     // Calls a method of a service object that takes nothing (a "fire..." event of a double), as
     // the Java side does on the engine's thread.
     void fire(const std::string& service, const char* method) {
-        ASSERT_TRUE(app->callService(service, method, "()V")) << service << "." << method;
+        ASSERT_TRUE(javaApp()->callService(service, method, "()V")) << service << "." << method;
     }
     // The same for a method that takes a text; null passes a null Java string.
     void fire(const std::string& service, const char* method, const char* text) {
         android::JavaLocalFrame frame(env);
         jstring javaText = text ? env->NewStringUTF(text) : nullptr;
         ASSERT_FALSE(env->ExceptionCheck());
-        ASSERT_TRUE(app->callService(service, method, "(Ljava/lang/String;)V", javaText)) << service << "." << method;
+        ASSERT_TRUE(javaApp()->callService(service, method, "(Ljava/lang/String;)V", javaText))
+            << service << "." << method;
     }
 
     // Sets a switch of a service object (a public field of its double).
     void setSwitch(const std::string& service, const char* field, bool value) {
         android::JavaLocalFrame frame(env);
-        jobject object = app->getService(service);
+        jobject object = javaApp()->getService(service);
         ASSERT_NE(object, nullptr) << service;
         jfieldID id = env->GetFieldID(env->GetObjectClass(object), field, "Z");
         if (env->ExceptionCheck()) env->ExceptionClear();
@@ -76,8 +80,8 @@ protected:
     }
 
     // The calls the game made into Java ("Class.method(args) on thread"), oldest first.
-    std::vector<std::string> javaCalls() const { return app->journal(); }
-    void forgetJavaCalls() const { app->clearJournal(); }
+    std::vector<std::string> javaCalls() const { return javaApp()->journal(); }
+    void forgetJavaCalls() const { javaApp()->clearJournal(); }
 
     // A new object of a Java class (JNI name, "com/..."), made with its constructor that takes
     // nothing, as a local reference of the caller's frame; null when there is none.
