@@ -29,8 +29,8 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // The game launched through the glue with its Java side, on a 640 x 960 screen, the device's
-// clock following the glue's frames. The Java side's ads are ready: each opens inside show() and
-// closes a second later.
+// clock following the glue's frames. The Java side's full-screen ads are ready: each opens inside
+// show() and closes a second later.
 class AdTriggersTest : public testsupport::WithJavaSide<testsupport::GameLaunchFixture> {
 protected:
     android::StandInApp* javaApp() const override { return glue ? glue->getJavaApp() : app.get(); }
@@ -41,6 +41,9 @@ protected:
         config.clockFollowsFrames = true;
         launch(config);
         ASSERT_NE(glue->getJavaApp(), nullptr) << glue->getJavaProblem();
+        for (const char* kind : {"interstitial", "crosspromo", "rewarded"}) {
+            ASSERT_TRUE(glue->getJavaApp()->answer(kind, "ready", 1.0));
+        }
     }
     // The calls that reached Java, each "Class.method(args)", all made on the engine's thread.
     Calls javaCallsOnMain() const {

@@ -144,10 +144,11 @@ TEST_F(AdKindsTest, TheFullScreenKindsShowOnlyWhatTheJavaSideHasReady) {
 
     makeServices();
     forgetJavaCalls();
+    ASSERT_TRUE(app->answer("interstitial", "ready", 1.0));
     ASSERT_TRUE(app->answer("rewarded", "none", 0));
     EXPECT_TRUE(InterstitialAds::getInstance()->show()) << "ready";
     EXPECT_FALSE(RewardedAds::getInstance()->show()) << "none ready";
-    EXPECT_TRUE(CrosspromoAds::getInstance()->isPreloaded());
+    EXPECT_FALSE(CrosspromoAds::getInstance()->isPreloaded()) << "the Java side starts without an ad";
     CrosspromoAds::getInstance()->setAutoShow(true);
     EXPECT_TRUE(CrosspromoAds::getInstance()->isAutoShow());
     RewardedAds::getInstance()->setDebugMode(false);

@@ -3,20 +3,25 @@ package com.icetreats.standin;
 /**
  * What the interstitial, the cross-promotion ad and the rewarded video share: an ad that is
  * ready or not, opens over the game when shown and closes a while later. The switches say how
- * the next show goes; its events come inside show() or later on the engine's thread
- * (EngineThreadQueue).
+ * the next show goes (at first: no ad, and a failure at once); its events come inside show() or
+ * later on the engine's thread (EngineThreadQueue).
  */
 public abstract class FullScreenAdDouble extends AdDouble {
-    /** An ad is loaded: show() opens it and returns true. */
-    public boolean ready = true;
+    /** An ad is loaded: show() opens it and returns true. None at first. */
+    public boolean ready = false;
     /** The ad opens inside show() (an expanded event before show() returns); else just after. */
     public boolean opensInsideShow = true;
     /** How long an open ad stays before it closes; negative: it never closes. */
     public double showSeconds = 1.0;
     /** When a show finds no ad: it loads this much later (and is ready); negative: never. */
     public double loadSeconds = -1.0;
-    /** When a show finds no ad: the load fails at once with this message; null: no failure. */
-    public String failure;
+    /**
+     * When a show finds no ad: the load fails at once with this message; null: no failure. At
+     * first the Java side has no ad and says so at once.
+     */
+    public String failure = NO_AD;
+
+    private static final String NO_AD = "no ad to show";
 
     protected FullScreenAdDouble(String name) {
         super(name);
@@ -67,7 +72,7 @@ public abstract class FullScreenAdDouble extends AdDouble {
                 setNoAd(Math.max(0.0, seconds), null);
                 return true;
             case "fail":
-                setNoAd(-1.0, "no ad to show");
+                setNoAd(-1.0, NO_AD);
                 return true;
             default:
                 return false;
