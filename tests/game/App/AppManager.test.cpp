@@ -237,19 +237,17 @@ TEST_F(AppManagerAdTest, TheBannerFlagIsOnlyStoredAndLogged) {
 }
 
 TEST_F(AppManagerAdTest, OnceTheLoadingLayerIsDoneTheBannerFlagTakesBackItsValueFromTheRequest) {
-    const struct {
-        const char* name;
-        void (AppManager::*request)();
-        ADS_TYPE type;
-    } requests[] = {{"full screen", &AppManager::requestFullScreenAd, ADS_TYPE_INTERSTITIAL},
-                    {"cross-promotion", &AppManager::requestCrossPromoAd, ADS_TYPE_CROSSPROMO}};
-    for (const auto& row : requests) {
-        SCOPED_TRACE(row.name);
+    for (const ADS_TYPE type : {ADS_TYPE_INTERSTITIAL, ADS_TYPE_CROSSPROMO}) {
+        SCOPED_TRACE(type);
         app->setBannerAdVisible(true);
-        (app->*row.request)();
+        if (type == ADS_TYPE_INTERSTITIAL) {
+            app->requestFullScreenAd();
+        } else {
+            app->requestCrossPromoAd();
+        }
         app->setBannerAdVisible(false);
         engine::LogSink::clear();
-        testsupport::refuseAd(row.type);
+        testsupport::refuseAd(type);
         EXPECT_EQ(bannerLines(), (Lines{"KQ: is show banner ads?1", "KQ: set shown banner ads?1"}));
     }
 }
