@@ -15,6 +15,7 @@ namespace {
 
 // The scene the game opens on.
 using FirstScene = HomeScene;
+constexpr const char* kFirstSceneName = "HomeScene";
 
 // The portrait space every scene is laid out in, centred on screens of other shapes.
 constexpr engine::Size kDesignSize{640.0f, 960.0f};
@@ -23,6 +24,8 @@ constexpr engine::Size kDesignSize{640.0f, 960.0f};
 constexpr auto kBannerLayout = static_cast<LAYOUT_TYPE>(167);
 
 }  // namespace
+
+const char* IceTreatsApplication::getFirstSceneName() { return kFirstSceneName; }
 
 bool IceTreatsApplication::onLaunchFinished() {
     engine::SceneManager* sceneManager = engine::SceneManager::getInstance();

@@ -2,6 +2,7 @@
 
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IceCreamChooseCookie.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/SceneParts.h"
 #include "Scene/SlushyChooseCup.h"
@@ -156,11 +157,12 @@ void ChooseScene::openFlow(Treat treat) {
         case Treat::Slushy:
             first = BaseScene::createScene<SlushyChooseCup>(false);
             break;
-        case Treat::IceCream:  // IceCreamChooseCookie opens here.
+        case Treat::IceCream:
+            first = BaseScene::createScene<IceCreamChooseCookie>(false);
             break;
     }
     if (!first) {
-        // The treat's steps are not there: the chooser stays, ready for another tap.
+        // The first step could not be made: the chooser stays, ready for another tap.
         _isBusy = false;
         return;
     }

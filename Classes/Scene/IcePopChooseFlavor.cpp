@@ -7,6 +7,7 @@
 
 #include "App/AppManager.h"
 #include "App/Utils.h"
+#include "Scene/FlavorRowList.h"
 #include "Scene/IcePopMakeJuice.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
@@ -15,7 +16,6 @@
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
-#include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
@@ -23,66 +23,34 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Together.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/ListView.h"
 
 namespace {
 
-constexpr int kBoardZOrder = 2;
 constexpr int kHintZOrder = 2;
-constexpr int kStoneZOrder = 3;
-constexpr int kFlyingRowZOrder = 10;
-constexpr int kRowInItemZOrder = 10;
-constexpr int kButtonInRowZOrder = 10;
-constexpr int kListZOrder = 11;
 constexpr int kMaskZOrder = 11;
 constexpr int kBowlZOrder = 12;
 constexpr int kFallingIconZOrder = 12;
 constexpr int kIntroZOrder = 100;
 
-constexpr int kFlavorCount = 20;
-constexpr int kRowCount = 7;
-constexpr int kColumns = 3;
-// The first rows fly into the list; the others wait in it.
-constexpr int kFlyingRows = 3;
-constexpr float kRowWidth = 485.0f;
-constexpr float kRowHeight = 195.0f;
-constexpr float kListHeight = 460.0f;
-// Neighbouring rows overlap by this much.
-constexpr float kRowOverlap = 35.0f;
-constexpr float kListDesignY = 285.0f;
-constexpr float kButtonGap = 30.0f;
-constexpr float kBoardDesignY = 415.0f;
-constexpr float kStoneDesignY = 440.0f;
 constexpr float kHintDesignY = 960.0f;
-constexpr float kFirstFlyingRowDesignY = 658.0f;
-constexpr float kFlyingRowStep = 160.0f;
 constexpr float kBowlDesignY = 160.0f;
 // Where a parked bowl stands, from its side edge, and how small it is there.
 constexpr float kParkedBowlInset = 100.0f;
 constexpr float kParkedBowlScale = 0.7f;
 // The filled bowls stand this far either side of the middle.
 constexpr float kFilledBowlSpread = 150.0f;
-// From a button to where its icon starts falling.
-constexpr float kFallStartShiftX = 20.0f;
-constexpr float kFallStartRowGap = 25.0f;
 constexpr float kFallPointsPerSquareSecond = 25.0f;
 constexpr std::uint8_t kMaskOpacity = 200;
 
 constexpr float kBoardDropWaitSeconds = 3.5f;
-constexpr float kBoardDropSeconds = 0.3f;
 constexpr float kElasticPeriod = 0.7f;
 constexpr float kHintWaitSeconds = 6.7f;
 constexpr float kHintGrowSeconds = 0.5f;
 constexpr float kHintElasticPeriod = 0.5f;
+// The first row of fruits shows this long after the start.
 constexpr float kRowFlyWaitSeconds = 4.5f;
-constexpr float kRowFlyStaggerSeconds = 0.2f;
-constexpr float kRowShrinkSeconds = 0.3f;
-constexpr float kRowElasticPeriod = 1.0f;
-constexpr float kRowStartScale = 2.0f;
-constexpr float kScrollHintSeconds = 0.7f;
 constexpr float kIntroWaitSeconds = 0.5f;
 constexpr float kIntroGrowSeconds = 0.5f;
 constexpr float kIntroRestSeconds = 2.0f;
@@ -136,20 +104,7 @@ bool IcePopChooseFlavor::init() {
 
     StepFrame::addDefaultBackground(this);
 
-    // The board waits above the top edge and drops in; the stone below it is placed by the
-    // board's height.
-    engine::Sprite* board = engine::Sprite::create("brand.png");
-    if (!board) return false;
-    const float boardHeight = board->getContentSize().height;
-    board->setPosition(size.width / 2, size.height + boardHeight / 2);
-    addChild(board, kBoardZOrder);
-    board->runAction(engine::Sequence::create({
-        engine::Delay::create(kBoardDropWaitSeconds),
-        engine::CallStep::create([] { AppManager::getInstance()->playEffect("6_banner drop.mp3"); }),
-        engine::Ease::create(engine::MoveTo::create(kBoardDropSeconds, {size.width / 2, oy + kBoardDesignY}),
-                             engine::Easing::elasticInOut(kElasticPeriod)),
-    }));
-    SceneParts::addSprite(this, "stone.png", {size.width / 2, oy + kStoneDesignY - boardHeight / 2}, kStoneZOrder);
+    if (!FlavorRowList::addBoard(this, oy, kBoardDropWaitSeconds, "6_banner drop.mp3")) return false;
 
     _hintSprite = SceneParts::addSprite(this, "touch1.png", {size.width / 2, oy + kHintDesignY}, kHintZOrder);
     if (!_hintSprite) return false;
@@ -163,87 +118,19 @@ bool IcePopChooseFlavor::init() {
         engine::CallStep::create([this] { _isBusy = false; }),
     }));
 
-    _listView = engine::ListView::create();
+    _listView = FlavorRowList::addToScene(this, oy, kRowFlyWaitSeconds, [this](int flavor, int column) {
+        IcePopFlavorButton* button = FlavorRowList::createButton(
+            SceneParts::numberedFile("icon_fruit", flavor, ".png"), SceneParts::numberedFile("icon_fruit_", flavor, ".png"),
+            [this, column, flavor](IcePopFlavorButton* chosen) { chooseFlavor(chosen, column, flavor); });
+        if (button) button->setName("flavorbutton");
+        return button;
+    });
     if (!_listView) return false;
-    _listView->setContentSize({kRowWidth, kListHeight});
-    _listView->setItemsMargin(-kRowOverlap);
-    _listView->setDirection(engine::ListView::Direction::Vertical);
-    _listView->setPosition(size.width / 2 - kRowWidth / 2, oy + kListDesignY);
-    addChild(_listView, kListZOrder);
-
-    for (int row = 0; row < kRowCount; ++row) {
-        engine::Widget* rowNode = createRow(row);
-        if (!rowNode) return false;
-        if (row < kFlyingRows) {
-            rowNode->setOpacity(0);
-            addChild(rowNode, kFlyingRowZOrder);
-            if (!landRow(rowNode, row)) return false;
-        } else {
-            engine::Widget* item = landRow(rowNode, -1);
-            if (!item) return false;
-            rowNode->setPosition(kRowWidth / 2, kRowHeight / 2);
-            item->addChild(rowNode, kRowInItemZOrder);
-        }
-    }
 
     showIntroBoard();
     setupBowl();
     schedule([this](float dt) { flavorSpritePostionUpdate(dt); }, kFallScheduleKey, kFallStepSeconds);
     return true;
-}
-
-engine::Widget* IcePopChooseFlavor::createRow(int row) {
-    engine::Widget* rowNode = engine::Widget::create();
-    if (!rowNode) return nullptr;
-    rowNode->setContentSize({kRowWidth, kRowHeight});
-    for (int column = 0; column < kColumns; ++column) {
-        const int flavor = kColumns * row + column + 1;
-        if (flavor > kFlavorCount) break;
-        auto* button = BaseButton::create<IcePopFlavorButton>("flavor_frame.png", "flavor_frame.png", "");
-        if (!button) return nullptr;
-        button->setup(SceneParts::numberedFile("icon_fruit", flavor, ".png"), SceneParts::numberedFile("icon_fruit_", flavor, ".png"));
-        button->changeToUnSelectStyle();
-        button->setName("flavorbutton");
-        button->setTouchCallback(
-            StepFrame::onTouchEnd([this, button, column, flavor] { chooseFlavor(button, column, flavor); }));
-        const float width = button->getContentSize().width;
-        button->setPosition(static_cast<float>(column + 1) * kButtonGap + static_cast<float>(column) * width + width / 2,
-                            kRowHeight / 2);
-        rowNode->addChild(button, kButtonInRowZOrder);
-    }
-    return rowNode;
-}
-
-engine::Widget* IcePopChooseFlavor::landRow(engine::Widget* row, int n) {
-    engine::Widget* item = engine::Widget::create();
-    if (!item) return nullptr;
-    item->setContentSize({kRowWidth, kRowHeight});
-    _listView->pushBackCustomItem(item);
-    if (n < 0) return item;
-
-    const engine::Size size = getContentSize();
-    row->setScale(kRowStartScale);
-    row->setPosition(size.width / 2, _designOffsetY + kFirstFlyingRowDesignY - kFlyingRowStep * static_cast<float>(n));
-    row->runAction(engine::Sequence::create({
-        engine::Delay::create(kRowFlyWaitSeconds + kRowFlyStaggerSeconds * static_cast<float>(n)),
-        engine::FadeIn::create(0.0f),
-        engine::Ease::create(engine::ScaleTo::create(kRowShrinkSeconds, 1.0f), engine::Easing::elasticOut(kRowElasticPeriod)),
-        engine::CallStep::create([this, row, item, n] {
-            const engine::RefPtr<engine::Widget> keep(row);
-            row->removeFromParent(false);
-            row->setPosition(kRowWidth / 2, kRowHeight / 2);
-            item->addChild(row, kRowInItemZOrder);
-            if (n != kFlyingRows - 1) return;
-            // The list shows that it scrolls: down to its end and back up.
-            _listView->scrollToBottom(kScrollHintSeconds, true);
-            _listView->runAction(engine::Sequence::create({
-                engine::Delay::create(kScrollHintSeconds),
-                engine::CallStep::create([this] { _listView->scrollToTop(kScrollHintSeconds, true); }),
-                engine::Delay::create(kScrollHintSeconds),
-            }));
-        }),
-    }));
-    return item;
 }
 
 void IcePopChooseFlavor::showIntroBoard() {
@@ -289,14 +176,7 @@ void IcePopChooseFlavor::chooseFlavor(IcePopFlavorButton* button, int column, in
     app->playEffect("select.mp3");
     button->changeToSelectStyle();
 
-    // From the button's list item, taken through the item's own space, to the button's column.
-    auto* item = static_cast<engine::Widget*>(button->getParent()->getParent());
-    const engine::Size buttonSize = button->getContentSize();
-    const auto itemCount = static_cast<float>(_listView->getItems().size());
-    const auto itemIndex = static_cast<float>(_listView->getIndex(item));
-    engine::Vec2 start = item->convertToWorldSpace(item->getPosition());
-    start.x += static_cast<float>(column - 1) * (buttonSize.width + kButtonGap) + kFallStartShiftX;
-    start.y -= (itemCount - itemIndex - 1) * (buttonSize.height + kFallStartRowGap);
+    const engine::Vec2 start = FlavorRowList::pickStart(_listView, button, column);
 
     _fallingSprite = SceneParts::addSprite(this, SceneParts::numberedFile("icon_fruit", flavor, ".png"), start, kFallingIconZOrder);
     if (_firstFlavorChosen) {

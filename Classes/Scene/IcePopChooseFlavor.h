@@ -5,7 +5,6 @@
 namespace engine {
 class ListView;
 class Sprite;
-class Widget;
 }  // namespace engine
 
 class IcePopFlavorBowl;
@@ -32,12 +31,6 @@ public:
     void flavorSpritePostionUpdate(float dt);
 
 protected:
-    // A row of three fruit buttons (two in the last row), 485 x 195.
-    engine::Widget* createRow(int row);
-    // Pushes an empty 485 x 195 item at the end of the list and returns it. For n >= 0, `row`
-    // flies into it: it shows at double size in the scene, shrinks into place 4.5 + 0.2 n s
-    // after the start and then moves into the item; the third one starts the list's scroll hint.
-    engine::Widget* landRow(engine::Widget* row, int n);
     // The intro board over a mask that blocks every touch until it has gone.
     void showIntroBoard();
     // A touch has ended on fruit `flavor`'s button in column `column`: its icon starts falling

@@ -2,6 +2,7 @@
 
 #include "App/AppManager.h"
 #include "Scene/SceneParts.h"
+#include "Scene/SlushyDecoration.h"
 #include "Scene/StepFrame.h"
 #include "Widget/SlushyCup.h"
 #include "Widget/SlushyMachine.h"
@@ -26,9 +27,7 @@ bool SlushyCreate::init() {
     const engine::Size size = getContentSize();
 
     StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut, [this] {
-        if (_isBusy) return;
-        // SlushyDecoration replaces this step here.
-        StepFrame::goForward(nullptr);
+        if (!_isBusy) StepFrame::goForward<SlushyDecoration>();
     });
     StepFrame::setupCornerButton(_topRightButton2, "btn_reset.png", StepFrame::ButtonStart::ScaledOut, [this] {
         if (_isBusy) return;

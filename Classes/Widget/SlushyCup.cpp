@@ -6,14 +6,11 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/math/Rect.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -160,27 +157,13 @@ void SlushyCup::checkFinish(float) {
 bool SlushyCup::isFinish() const { return _currentIceSprite && _currentIceSprite->getPositionY() == 0.0f; }
 
 engine::Sprite* SlushyCup::getSlushySprite() {
-    const engine::Size size = getContentSize();
-    engine::RenderTexture* texture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                      engine::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8);
-    if (!texture) return nullptr;
-    // The texture receives the cup's box of the screen, one pixel a point.
-    engine::SceneManager* manager = engine::SceneManager::getInstance();
-    texture->setKeepProjection(true);
-    texture->setVirtualViewport(getPosition() - engine::Vec2(size.width / 2, size.height / 2),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSize()),
-                                engine::Rect(engine::Vec2::ZERO, manager->getWindowSizeInPixels()));
-
     engine::Sprite* const pictures[] = {_strawSprite, _cupFrontSprite, _cupBackSprite, _lidFrontSprite,
                                         _lidBackSprite};
     for (engine::Sprite* picture : pictures) picture->setVisible(false);
-    texture->begin();
-    visit();
-    texture->end();
+    // The cup's box around its origin, drawn now with the slush alone.
+    engine::RenderTexture* texture = engine::RenderTexture::captureAround(this, getPosition(), getContentSize());
     for (engine::Sprite* picture : pictures) picture->setVisible(true);
-    manager->getRenderer()->render();
-    return texture->getSprite();
+    return texture ? texture->getSprite() : nullptr;
 }
 
 void SlushyCup::showWithSlushySprite(engine::Sprite* sprite) {

@@ -77,41 +77,20 @@ public:
     engine::ImageButton* reset() const { return _topRightButton2; }
 };
 
-// The base of the decoration tests: the game's set-up with the freezer's pop stored (a render
-// texture's picture, as the freezing step leaves it) and the ice-pop decoration running.
-class DecorationFixture : public GameSceneFixture {
+// The helpers of every decoration scene's tests, for a probe P of the scene that shows the
+// frame's insides (_listView and the reset button, as IcePopDecorationProbe does). The scene runs
+// as `decoration` once a fixture has made it.
+template <typename P>
+class DecorationSceneFixture : public GameSceneFixture {
 protected:
-    // The pop's colours in the stored snapshot, over the mould's pop area (columns 70-349, rows
-    // 30-489 from the top of the 420 x 520 picture): its top band (rows 30-144) apart, so that the
-    // picture shows which way up it is drawn; the rest is transparent.
-    static constexpr engine::Rgba kPopColor{200, 60, 30, 255};
-    static constexpr engine::Rgba kPopTopColor{40, 90, 200, 255};
-    static constexpr int kPopWidth = 420;
-    static constexpr int kPopHeight = 520;
     // Seconds after which a stage switch (two panel slides) is over.
     static constexpr double kSwitchSeconds = 0.7;
 
-    static bool insidePop(int x, int yFromTop) { return x >= 70 && x <= 349 && yFromTop >= 30 && yFromTop <= 489; }
-
-    // Stores the freezer's snapshot of the pop in AppManager, as a render texture's sprite.
-    static void storeFrozenPop() {
-        engine::Sprite* pop = pictureSprite(kPopWidth, kPopHeight, [](int x, int y) {
-            if (!insidePop(x, y)) return engine::Rgba(0, 0, 0, 0);
-            return y <= 144 ? kPopTopColor : kPopColor;
-        });
-        engine::RenderTexture* texture =
-            engine::RenderTexture::captureAround(pop, pop->getPosition(), pop->getContentSize());
-        engine::Sprite* snapshot = texture->getSprite();
-        snapshot->removeFromParent();
-        AppManager::getInstance()->setIcePopSprite(snapshot);
-    }
-
-    // The decoration, running as the first scene with the freezer's pop, its first panel in.
-    IcePopDecorationProbe* runDecoration() {
-        storeFrozenPop();
-        engine::Scene* scene = BaseScene::createScene<IcePopDecorationProbe>(false);
+    // Runs a new P scene as the first scene and lets its first panel slide in.
+    P* runDecorationScene() {
+        engine::Scene* scene = BaseScene::createScene<P>(false);
         runScene(scene);
-        decoration = static_cast<IcePopDecorationProbe*>(scene->getChildren().front());
+        decoration = static_cast<P*>(scene->getChildren().front());
         advance(kSwitchSeconds);
         return decoration;
     }
@@ -139,7 +118,41 @@ protected:
     // The picture a sprite shows, upright, read back at its texture's size.
     static engine::RefPtr<engine::Image> picturePixels(const engine::Sprite* sprite) { return pixelsOf(sprite); }
 
-    IcePopDecorationProbe* decoration = nullptr;
+    P* decoration = nullptr;
+};
+
+// The base of the ice-pop decoration's tests: the game's set-up with the freezer's pop stored (a
+// render texture's picture, as the freezing step leaves it) and the ice-pop decoration running.
+class DecorationFixture : public DecorationSceneFixture<IcePopDecorationProbe> {
+protected:
+    // The pop's colours in the stored snapshot, over the mould's pop area (columns 70-349, rows
+    // 30-489 from the top of the 420 x 520 picture): its top band (rows 30-144) apart, so that the
+    // picture shows which way up it is drawn; the rest is transparent.
+    static constexpr engine::Rgba kPopColor{200, 60, 30, 255};
+    static constexpr engine::Rgba kPopTopColor{40, 90, 200, 255};
+    static constexpr int kPopWidth = 420;
+    static constexpr int kPopHeight = 520;
+
+    static bool insidePop(int x, int yFromTop) { return x >= 70 && x <= 349 && yFromTop >= 30 && yFromTop <= 489; }
+
+    // Stores the freezer's snapshot of the pop in AppManager, as a render texture's sprite.
+    static void storeFrozenPop() {
+        engine::Sprite* pop = pictureSprite(kPopWidth, kPopHeight, [](int x, int y) {
+            if (!insidePop(x, y)) return engine::Rgba(0, 0, 0, 0);
+            return y <= 144 ? kPopTopColor : kPopColor;
+        });
+        engine::RenderTexture* texture =
+            engine::RenderTexture::captureAround(pop, pop->getPosition(), pop->getContentSize());
+        engine::Sprite* snapshot = texture->getSprite();
+        snapshot->removeFromParent();
+        AppManager::getInstance()->setIcePopSprite(snapshot);
+    }
+
+    // The decoration, running as the first scene with the freezer's pop, its first panel in.
+    IcePopDecorationProbe* runDecoration() {
+        storeFrozenPop();
+        return runDecorationScene();
+    }
 };
 
 }  // namespace testsupport

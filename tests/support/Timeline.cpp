@@ -7,6 +7,12 @@
 
 namespace testsupport {
 
+void SceneClock::restart() { _startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds(); }
+
+double SceneClock::now() const { return engine::SceneManager::getInstance()->getTotalTimeSeconds() - _startSeconds; }
+
+void SceneClock::advanceTo(double seconds) const { advance(seconds - now()); }
+
 void expectTimeline(const std::vector<Moment>& moments, double startSeconds, double toleranceSeconds,
                     const std::function<void()>& whileWaiting) {
     if (moments.empty()) return;

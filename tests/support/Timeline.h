@@ -6,6 +6,24 @@
 
 namespace testsupport {
 
+// The scene manager's clock read from a start of its own: the time line of a test.
+class SceneClock {
+public:
+    // Starts now.
+    SceneClock() { restart(); }
+    // Starts again now.
+    void restart();
+    // Seconds since the start.
+    double now() const;
+    // Runs whole frames until `seconds` after the start.
+    void advanceTo(double seconds) const;
+    // The scene manager's total time at the start, as expectTimeline takes it.
+    double startSeconds() const { return _startSeconds; }
+
+private:
+    double _startSeconds = 0.0;
+};
+
 // One moment of an animated timeline: what shows, and when, in seconds from the timeline's start.
 struct Moment {
     std::string what;

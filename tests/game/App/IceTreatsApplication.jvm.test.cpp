@@ -16,12 +16,10 @@
 #include "Services/System/JNIHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/widgets/ImageButton.h"
-#include "game/DialogLookup.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameLaunchFixture.h"
 #include "game/JavaSideFixture.h"
 #include "game/Model/ComponentFixture.h"
-#include "game/NodeLookup.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -72,15 +70,11 @@ protected:
     engine::Node* runningLayer() const {
         return engine::SceneManager::getInstance()->getRunningScene()->getChildren().front();
     }
-    void tapButtonShowing(const std::string& picture) {
-        for (engine::Node* child : runningLayer()->getChildren()) {
-            auto* button = dynamic_cast<engine::ImageButton*>(child);
-            if (button && button->isVisible() && testsupport::showsPicture(button->getShownImage(), picture)) {
-                testsupport::tap(testsupport::centreOf(button));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button shows " << picture;
+    // A tap on what shows the picture, as the player's finger would reach it.
+    void tapPicture(const std::string& picture) {
+        const engine::PictureFinder::TouchTarget target = engine::PictureFinder::findTouchTarget(picture);
+        ASSERT_NE(target.node, nullptr) << picture << ": " << target.problem;
+        testsupport::tap(target.worldPoint);
     }
 };
 
@@ -110,8 +104,8 @@ TEST_F(AdTriggersTest, TheLaunchLoadsEveryAdAndShowsTheBannerWhichTheHomeScreenT
 TEST_F(AdTriggersTest, ComingBackOnTheChooserGivesTheBannerFlagBackAsOne) {
     launchWithJava();
     glue->run(3.0);
-    testsupport::tap({320, 240});  // play
-    glue->run(3.0);                // the chooser's cross-promotion ad opens and closes
+    tapPicture("play.png");
+    glue->run(3.0);  // the chooser's cross-promotion ad opens and closes
     ASSERT_EQ(AdLoadingLayerBase::getCurrentInstance(), nullptr);
     engine::LogSink::clear();
     forgetJavaCalls();
@@ -132,10 +126,10 @@ TEST_F(AdTriggersTest, ComingBackOnTheChooserGivesTheBannerFlagBackAsOne) {
 TEST_F(AdTriggersTest, TheTripFromHomeThroughAFlowAndTheEatingScreenBackHomeAsksThreeCrossPromotionAds) {
     launchWithJava();
     glue->run(3.0);
-    testsupport::tap({320, 240});  // play
-    glue->run(4.5);                // the chooser's entrance and its ad
+    tapPicture("play.png");
+    glue->run(4.5);  // the chooser's entrance and its ad
     EXPECT_EQ(count("CrosspromoAdsJni.show()"), 1) << "on the chooser";
-    testsupport::tap({130, 485});  // the ice pop
+    tapPicture("choose3.png");  // the ice pop
     glue->run(2.0);                // its first step fades in
 
     AppManager::getInstance()->setIcePopEatSprite(testsupport::solidSprite(420, 520));
@@ -143,9 +137,9 @@ TEST_F(AdTriggersTest, TheTripFromHomeThroughAFlowAndTheEatingScreenBackHomeAsks
     glue->run(4.0);  // the fade, the eating screen's ad and its hint
     EXPECT_EQ(count("CrosspromoAdsJni.show()"), 2) << "on the eating screen";
 
-    tapButtonShowing("btn_home.png");
+    tapPicture("btn_home.png");
     glue->run(0.5);
-    testsupport::tap(testsupport::centreOf(testsupport::answerButtonOf(testsupport::dialogOn(runningLayer()), "btn_yes.png")));
+    tapPicture("btn_yes.png");
     glue->run(2.0);
     EXPECT_NE(dynamic_cast<HomeScene*>(runningLayer()), nullptr);
     EXPECT_EQ(count("CrosspromoAdsJni.show()"), 3) << "on the new home screen";

@@ -7,6 +7,7 @@
 
 #include "App/AppManager.h"
 #include "Layer/SlushyChooseFlavor.h"
+#include "Scene/SlushyDecoration.h"
 #include "Widget/SlushyCup.h"
 #include "Widget/SlushyMachine.h"
 #include "engine/audio/AudioPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-using engine::Node;
 using engine::PlatformInput;
 using engine::Vec2;
 
@@ -136,7 +137,7 @@ TEST_F(SlushyCreateTest, HeldUntilTheCupIsFullTheLeverSpringsBackAndTheStepIsDon
     pressLever();
     testsupport::advance(0.5);
     releaseLever();
-    ASSERT_TRUE(testsupport::showsPicture(flavorButton()->getShownImage(), "taste_6.png"));
+    ASSERT_TRUE(engine::PictureFinder::shows(flavorButton()->getShownImage(), "taste_6.png"));
     testsupport::tap(testsupport::centreOf(flavorButton()));
     testsupport::advance(1.0);
     EXPECT_EQ(layersOf(step->_slushyCup).size(), 1u);
@@ -212,7 +213,7 @@ TEST_F(SlushyCreateTest, ResetGivesAnEmptyCupAndTheLeverPoursAtOnceWithTheSameFl
     EXPECT_EQ(testsupport::countAudioCalls("effect suffix.mp3"), 1);
 }
 
-TEST_F(SlushyCreateTest, NoToTheResetQuestionKeepsTheFullCupAndNextWaitsWhileBusy) {
+TEST_F(SlushyCreateTest, NoToTheResetQuestionKeepsTheFullCupAndNextLeadsOnUnlessBusy) {
     chooseFlavor(1);
     pressLever();
     testsupport::advance(9.0);
@@ -225,18 +226,25 @@ TEST_F(SlushyCreateTest, NoToTheResetQuestionKeepsTheFullCupAndNextWaitsWhileBus
     EXPECT_EQ(step->_slushyCup, fullCup);
     EXPECT_TRUE(buttonsShown());
 
-    // Next plays its sound; the decoration step is still to come, so the filling step stays.
-    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    // Next leads on to the decoration, unless busy.
+    engine::SceneManager* manager = engine::SceneManager::getInstance();
+    engine::Scene* running = manager->getRunningScene();
     engine::AudioPlayer::getInstance()->clearRecords();
     step->_isBusy = true;
     testsupport::tap(testsupport::centreOf(step->_topRightButton));
+    testsupport::step();
     EXPECT_TRUE(testsupport::audioCalls().empty()) << "ignored while busy";
+    EXPECT_EQ(manager->getRunningScene(), running);
     step->_isBusy = false;
     testsupport::tap(testsupport::centreOf(step->_topRightButton));
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
     EXPECT_EQ(testsupport::countAudioCalls("effect next page.mp3"), 1);
-    testsupport::advance(1.0);
-    EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), running);
+    testsupport::step();
+    ASSERT_NE(manager->getRunningScene(), running);
+    EXPECT_NE(dynamic_cast<SlushyDecoration*>(manager->getRunningScene()->getChildren().front()), nullptr);
+    EXPECT_TRUE(manager->isTransitionRunning());
+    testsupport::advance(0.5);
+    EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
+#include "Scene/IceCreamChooseCookie.h"
+#include "Scene/IceCreamChooseCream.h"
+#include "Scene/IceCreamCreate.h"
+#include "Scene/IceCreamCut.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/IcePopChooseFlavor.h"
 #include "Scene/IcePopDecoration.h"
@@ -20,12 +25,14 @@
 #include "Scene/SlushyChooseCup.h"
 #include "Scene/SlushyChooseCupCover.h"
 #include "Scene/SlushyCreate.h"
+#include "Scene/SlushyDecoration.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/AdLoadingLookup.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
@@ -85,7 +92,7 @@ protected:
         SetUp();
     }
     static bool shows(const ImageButton* button, const std::string& picture) {
-        return testsupport::showsPicture(button->getShownImage(), picture);
+        return engine::PictureFinder::shows(button->getShownImage(), picture);
     }
 };
 
@@ -127,9 +134,16 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IceCreamChooseCookie>("IceCreamChooseCookie", {"btn_next.png", Start::ScaledOut},
+                                  {"btn_reset.png", Start::ScaledOut}, {}, true, true),
     stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
                                 {"btn_reset.png", Start::ScaledOut}, {}, true, false),
     stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
+    stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamDecoration>("IceCreamDecoration", {"btn_next.png", Start::Shown},
+                                {"btn_reset.png", Start::ScaledOut}, {"btn_back.png", Start::Invisible}, false, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
@@ -138,6 +152,8 @@ const StepRow kSteps[] = {
     stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
     stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
                           false, false),
+    stepRow<SlushyDecoration>("SlushyDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
