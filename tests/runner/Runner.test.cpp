@@ -25,8 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The runner started in-process on the generated resources, with frames at a fixed step. Frames
-// are drawn only where a test looks at the shots: drawing every frame is what takes the time.
+// The runner started in-process on the generated resources, with frames at a fixed step and
+// without the Java side (a process keeps its one Java VM: the cases with the Java side run in
+// processes of their own, Runner.jvm.test.cpp). Frames are drawn only where a test looks at the
+// shots: drawing every frame is what takes the time.
 class RunnerTest : public testsupport::GameLaunchFixture {
 protected:
     void SetUp() override {
@@ -48,6 +50,7 @@ protected:
         options.roadFile = folder.write("test.road", road);
         options.outFolder = folder.at("shots");
         options.fixedStep = true;
+        options.javaSide = false;
         return runRoad(options, out, errors);
     }
 
@@ -161,9 +164,10 @@ TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {
 }
 
 // The treat is served over the home screen; the eating screen's back button leads home again,
-// where play can be tapped.
+// where play can be tapped. Without the Java side no cross-promotion ad comes: the eating
+// screen's loading layer covers it for 5 s.
 TEST_F(RunnerTest, ATreatStepServesTheEatingScreenOverTheRunningGame) {
-    EXPECT_EQ(run("wait 3\ntreat icecream\nwait 2.5\ntap-image btn_back.png\nwait 0.2\ntap-image play.png\n"),
+    EXPECT_EQ(run("wait 3\ntreat icecream\nwait 5.5\ntap-image btn_back.png\nwait 0.2\ntap-image play.png\n"),
               kRunnerPlayed)
         << errors.str();
     EXPECT_TRUE(errors.str().empty()) << errors.str();
