@@ -53,4 +53,29 @@ TEST_F(JNIHelperTest, AFreshThreadIsAttachedAsNativeThreadAndStaysAttached) {
     EXPECT_TRUE(stillAttached) << "never detached";
 }
 
+// The VM the bridges run in decodes text as UTF-8 whatever the locale, and checks every JNI call:
+// what it says of a misuse is caught for the case to fail on.
+TEST_F(JNIHelperTest, TheVmRunsWithUtf8AndCheckedJniWhoseWarningsAreCaught) {
+    android::JavaLocalFrame frame(env);
+    jclass charset = env->FindClass("java/nio/charset/Charset");
+    jmethodID defaultCharset = env->GetStaticMethodID(charset, "defaultCharset", "()Ljava/nio/charset/Charset;");
+    jobject utf = env->CallStaticObjectMethod(charset, defaultCharset);
+    ASSERT_FALSE(env->ExceptionCheck());
+    jmethodID name = env->GetMethodID(charset, "name", "()Ljava/lang/String;");
+    auto text = static_cast<jstring>(env->CallObjectMethod(utf, name));
+    ASSERT_FALSE(env->ExceptionCheck());
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    EXPECT_STREQ(chars, "UTF-8");
+    env->ReleaseStringUTFChars(text, chars);
+
+    // A call left without its exception check: the next JNI call is warned about.
+    env->CallObjectMethod(utf, name);
+    env->FindClass("java/lang/Object");
+    env->ExceptionCheck();
+    const std::vector<std::string> problems =
+        android::JavaVirtualMachine::findJniProblems(android::JavaVirtualMachine::takeOutput());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("WARNING in native method"), std::string::npos) << problems.front();
+}
+
 }  // namespace
