@@ -14,25 +14,14 @@
 #include "android/JavaVirtualMachine.h"
 #include "android/StandInApp.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameLaunchFixture.h"
-#include "support/TempFolder.h"
+#include "runner/RunnerFixture.h"
 
 namespace {
 
-class RunnerJavaTest : public testsupport::GameLaunchFixture {
+class RunnerJavaTest : public testsupport::RunnerFixture {
 protected:
-    // Plays the road on a small phone at a fixed step, with the runner's defaults otherwise.
-    int run(const std::string& road) {
-        RunnerOptions options;
-        options.frameSize = {360, 640};
-        options.resourceRoot = ICETREATS_RESOURCE_DIR;
-        options.resourceManifest = ICETREATS_RESOURCE_MANIFEST;
-        options.writablePath = writable.path();
-        options.roadFile = folder.write("test.road", road);
-        options.outFolder = folder.at("shots");
-        options.fixedStep = true;
-        return runRoad(options, out, errors);
-    }
+    RunnerJavaTest() { javaSide = true; }
+
     // The calls the game made into the Java side.
     static std::vector<std::string> javaCalls() {
         std::string problem;
@@ -43,10 +32,6 @@ protected:
         const std::vector<std::string> calls = javaCalls();
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
-
-    testsupport::TempFolder folder;
-    std::ostringstream out;
-    std::ostringstream errors;
 };
 
 // Home, play, the chooser, a trip to the background, a treat eaten and back: the Java side hears
