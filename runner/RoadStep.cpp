@@ -41,6 +41,9 @@ std::string RoadStep::toLine() const {
             return line + " " + exactNumber(seconds);
         case Kind::Tilt:
             return line + " " + exactNumber(tiltX) + " " + exactNumber(tiltY) + " " + exactNumber(tiltZ);
+        case Kind::Ad:
+            line += " " + name + " " + answer;
+            return answer == "ready" || answer == "late" ? line + " " + exactNumber(seconds) : line;
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:

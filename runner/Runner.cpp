@@ -13,6 +13,7 @@
 #include "RoadPlayer.h"
 #include "ShotFolder.h"
 #include "TemporaryFolder.h"
+#include "android/JavaVirtualMachine.h"
 #include "android/PlatformGlue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,22 @@ void report(std::ostream& errors, const std::vector<RoadError>& problems) {
     for (const RoadError& problem : problems) errors << problem.toString() << "\n";
 }
 
+// Whatever the Java VM printed while the game ran (checked JNI's warnings, above all) goes to the
+// errors once the runner is done, each line as "java: ...".
+class JavaOutputReport {
+public:
+    explicit JavaOutputReport(std::ostream& errors) : _errors(errors) {}
+    ~JavaOutputReport() {
+        std::istringstream lines(android::JavaVirtualMachine::takeOutput());
+        for (std::string line; std::getline(lines, line);) _errors << "java: " << line << "\n";
+    }
+    JavaOutputReport(const JavaOutputReport&) = delete;
+    JavaOutputReport& operator=(const JavaOutputReport&) = delete;
+
+private:
+    std::ostream& _errors;
+};
+
 std::string screenSize(const RunnerOptions& options) {
     return std::to_string(static_cast<long>(options.frameSize.width)) + "x" +
            std::to_string(static_cast<long>(options.frameSize.height));
@@ -50,7 +67,7 @@ int playMonkey(const RunnerOptions& options, RoadPlayer& player, std::ostream& o
         return kRunnerFailed;
     }
     const std::string replay = "icetreats --road " + roadFile + " --size " + screenSize(options) + " --fixed-step" +
-                               (options.drawScreen ? "" : " --no-drawing");
+                               (options.drawScreen ? "" : " --no-drawing") + (options.javaSide ? "" : " --no-java");
     road << "# The monkey's road: seed " << seed << ", " << options.monkeyEvents << " events on a "
          << screenSize(options) << " screen, frames at the fixed step.\n# Replay: " << replay << "\n";
     out << "monkey: seed " << seed << ", " << options.monkeyEvents << " events; its road is " << roadFile << "\n"
@@ -101,6 +118,9 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     config.resourceRoot = std::filesystem::absolute(options.resourceRoot).string();
     config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
     config.resourceManifest = options.resourceManifest;
+    config.javaSide = options.javaSide;
+    // A fixed-step run reads the time of day from its frames too, so that ads time out alike.
+    config.clockFollowsFrames = options.fixedStep;
     std::error_code folderFailure;
     std::filesystem::create_directories(config.writablePath, folderFailure);
     if (folderFailure || config.writablePath.empty()) {
@@ -116,12 +136,17 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     }
 
     android::PlatformGlue glue(config);
+    const JavaOutputReport javaOutput(errors);
     if (!glue.launch()) {
         if (!glue.getResourceProblems().empty()) {
             errors << "icetreats: the resource root " << options.resourceRoot
                    << " cannot be played; these files are missing or cannot be loaded:\n";
             for (const std::string& problem : glue.getResourceProblems()) errors << "  " << problem << "\n";
             return kRunnerBadInput;
+        }
+        if (!glue.getJavaProblem().empty()) {
+            errors << "icetreats: " << glue.getJavaProblem() << "\n";
+            return kRunnerFailed;
         }
         errors << "icetreats: the game did not launch\n";
         return kRunnerFailed;

@@ -60,6 +60,10 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
             options.fixedStep = true;
             continue;
         }
+        if (option == "--no-java") {
+            options.javaSide = false;
+            continue;
+        }
         if (option == "--no-drawing") {
             options.drawScreen = false;
             continue;
@@ -136,6 +140,8 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            defaults.outFolder +
            ")\n"
            "  --fixed-step      frames of exactly 1/60 s, the same shots on every run (default: real time)\n"
+           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows\n"
+           "                    (default: the stand-in Java side runs in a Java VM)\n"
            "  --no-drawing      the screen is not drawn (render textures are), many times quicker; no shots\n"
            "  --monkey SEED     plays a seeded stream of random events in place of a road, at the fixed step, and\n"
            "                    writes them to monkey-SEED.road in the --out folder, to be replayed as a road\n"

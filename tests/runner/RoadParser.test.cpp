@@ -21,6 +21,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         double tilt[3];
         const char* name;
         const char* toName = "";
+        const char* answer = "";
         int finger = RoadStep::kTapFinger;
     };
     const Case cases[] = {
@@ -43,9 +44,14 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"treat slushy  # drunk", Kind::Treat, {}, {}, 0, {}, "slushy"},
         {"open IcePopMixJuice", Kind::Open, {}, {}, 0, {}, "IcePopMixJuice"},
         {"open IcePopFroozen", Kind::Open, {}, {}, 0, {}, "IcePopFroozen"},
-        {"down 1 10 20", Kind::Down, {10, 20}, {}, 0, {}, "", "", 1},
-        {"move 9 -3 4.5", Kind::Move, {-3, 4.5f}, {}, 0, {}, "", "", 9},
-        {"up 2 0 0", Kind::Up, {0, 0}, {}, 0, {}, "", "", 2},
+        {"ad interstitial ready", Kind::Ad, {}, {}, 1, {}, "interstitial", "", "ready"},
+        {"ad crosspromo ready 2.5", Kind::Ad, {}, {}, 2.5, {}, "crosspromo", "", "ready"},
+        {"ad rewarded late 3", Kind::Ad, {}, {}, 3, {}, "rewarded", "", "late"},
+        {"ad interstitial none", Kind::Ad, {}, {}, 0, {}, "interstitial", "", "none"},
+        {"ad crosspromo fail", Kind::Ad, {}, {}, 0, {}, "crosspromo", "", "fail"},
+        {"down 1 10 20", Kind::Down, {10, 20}, {}, 0, {}, "", "", "", 1},
+        {"move 9 -3 4.5", Kind::Move, {-3, 4.5f}, {}, 0, {}, "", "", "", 9},
+        {"up 2 0 0", Kind::Up, {0, 0}, {}, 0, {}, "", "", "", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -63,6 +69,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         EXPECT_DOUBLE_EQ(step.tiltZ, c.tilt[2]);
         EXPECT_EQ(step.name, c.name);
         EXPECT_EQ(step.toName, c.toName);
+        EXPECT_EQ(step.answer, c.answer);
         EXPECT_EQ(step.finger, c.finger);
     }
 }
@@ -109,6 +116,13 @@ TEST(RoadParser, AStepsLineReadsBackAsTheSameStep) {
     RoadStep open = step(Kind::Open);
     open.name = "IcePopFroozen";
     steps.push_back(open);
+    for (const char* answer : {"ready", "late", "none", "fail"}) {
+        RoadStep ad = step(Kind::Ad);
+        ad.name = "crosspromo";
+        ad.answer = answer;
+        ad.seconds = ad.answer == "ready" || ad.answer == "late" ? 2.5 : 0.0;
+        steps.push_back(ad);
+    }
     for (Kind kind : {Kind::Down, Kind::Move, Kind::Up}) {
         RoadStep finger = step(kind);
         finger.finger = 3;
@@ -132,6 +146,7 @@ TEST(RoadParser, AStepsLineReadsBackAsTheSameStep) {
         EXPECT_EQ(read.tiltZ, written.tiltZ);
         EXPECT_EQ(read.name, written.name);
         EXPECT_EQ(read.toName, written.toName);
+        EXPECT_EQ(read.answer, written.answer);
         EXPECT_EQ(read.finger, written.finger);
     }
     EXPECT_EQ(steps[1].toLine(), "drag 1 2 0.33333334 1e+06 0.35") << "numbers in their shortest exact form";
@@ -159,7 +174,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, open, down, move, up)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, open, down, move, up)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -194,6 +209,13 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"open", "open takes one of IcePopMixJuice|IcePopFroozen: open IcePopMixJuice|IcePopFroozen"},
         {"open icepopmixjuice", "open takes one of IcePopMixJuice|IcePopFroozen"},
         {"open IcePopChooseCup", "open takes one of IcePopMixJuice|IcePopFroozen"},
+        {"ad", "ad takes a kind, an answer and, for ready or late, the seconds: ad interstitial|crosspromo|rewarded"},
+        {"ad banner ready", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial soon", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial late", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial none 2", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial ready x", "'x' is not a number"},
+        {"ad crosspromo late 4000", "SECONDS may be at most 3600 (one hour)"},
         {"down 1 2", "down takes 3 numbers, got 2: down FINGER X Y"},
         {"down 0 1 2", "FINGER is a whole number from 1 to 9: down FINGER X Y"},
         {"move 10 1 2", "FINGER is a whole number from 1 to 9: move FINGER X Y"},
