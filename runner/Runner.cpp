@@ -12,6 +12,7 @@
 #include "RoadParser.h"
 #include "RoadPlayer.h"
 #include "ShotFolder.h"
+#include "Soak.h"
 #include "TemporaryFolder.h"
 #include "android/JavaVirtualMachine.h"
 #include "android/PlatformGlue.h"
@@ -99,10 +100,12 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
             return kRunnerBadInput;
         }
         for (const RoadStep& step : road.steps) {
-            if (step.kind != RoadStep::Kind::Shot || options.drawScreen) continue;
-            errors << RoadError{options.roadFile, step.line, "a shot needs the screen drawn: play it without --no-drawing"}
-                          .toString()
-                   << "\n";
+            if (step.kind != RoadStep::Kind::Shot) continue;
+            const char* why = !options.drawScreen ? "a shot needs the screen drawn: play it without --no-drawing"
+                              : options.rounds > 1 ? "a road played in rounds takes no shots"
+                                                   : nullptr;
+            if (!why) continue;
+            errors << RoadError{options.roadFile, step.line, why}.toString() << "\n";
             return kRunnerBadInput;
         }
     }
@@ -169,7 +172,12 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         return kRunnerFailed;
     }
     if (options.monkeySeed) return playMonkey(options, player, out, errors);
-    if (std::optional<RoadError> failure = player.play(road.steps, options.roadFile)) {
+    Soak soak(player);
+    const std::optional<RoadError> failure = soak.play(road.steps, options.roadFile, options.rounds);
+    if (options.rounds > 1) {
+        for (const Soak::RoundFigures& figures : soak.getFigures()) out << Soak::describe(figures) << "\n";
+    }
+    if (failure) {
         errors << failure->toString() << "\n";
         return kRunnerFailed;
     }

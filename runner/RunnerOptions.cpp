@@ -40,8 +40,9 @@ std::optional<std::uint64_t> parseWholeNumber(const std::string& text, std::uint
     return value;
 }
 
-// The most events one monkey run plays.
+// The most events one monkey run plays, and the most rounds of a road.
 constexpr std::uint64_t kMaxMonkeyEvents = 100000000;
+constexpr std::uint64_t kMaxRounds = 10000;
 
 }  // namespace
 
@@ -73,7 +74,7 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
                                     : option == "--road"     ? &options.roadFile
                                     : option == "--out"      ? &options.outFolder
                                                              : nullptr;
-        if (!folderOrFile && option != "--size" && option != "--monkey" && option != "--events") {
+        if (!folderOrFile && option != "--size" && option != "--monkey" && option != "--events" && option != "--rounds") {
             parsed.error = "unknown option '" + option + "' (see --help)";
             return parsed;
         }
@@ -93,6 +94,16 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
                 parsed.error = "--monkey wants a seed, a whole number like 7; got '" + value + "'";
                 return parsed;
             }
+            continue;
+        }
+        if (option == "--rounds") {
+            const std::optional<std::uint64_t> rounds = parseWholeNumber(value, kMaxRounds);
+            if (!rounds || *rounds == 0) {
+                parsed.error = "--rounds wants a whole number from 1 to " + std::to_string(kMaxRounds) + "; got '" +
+                               value + "'";
+                return parsed;
+            }
+            options.rounds = static_cast<int>(*rounds);
             continue;
         }
         if (option == "--events") {
@@ -115,6 +126,7 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
     }
     if (eventsGiven && !options.monkeySeed) parsed.error = "--events goes with --monkey SEED (see --help)";
     if (roadGiven && options.monkeySeed) parsed.error = "--monkey plays events of its own: it takes no --road";
+    if (options.rounds > 1 && options.monkeySeed) parsed.error = "--rounds plays a road: it does not go with --monkey";
     if (options.monkeySeed) options.fixedStep = true;
     return parsed;
 }
@@ -148,6 +160,8 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            "  --events N        how many events the monkey plays (default " +
            std::to_string(defaults.monkeyEvents) +
            ")\n"
+           "  --rounds N        plays the road N times in one process, saying after each round how many pictures,\n"
+           "                    objects and KiB of memory the game holds (a soak; its road takes no shots; default 1)\n"
            "  --help            this text\n"
            "\n"
            "Road steps, one a line (points in world units: 640 x 960 design space plus the screen's margins):\n" +

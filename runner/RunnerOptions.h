@@ -37,6 +37,9 @@ struct RunnerOptions {
     std::optional<std::uint64_t> monkeySeed;
     // --events N: how many events the monkey plays. The default is 1000.
     int monkeyEvents = 1000;
+    // --rounds N: the road played N times over in one process, with what each round leaves behind
+    // reported (a soak). The default is 1.
+    int rounds = 1;
     // --help
     bool help = false;
 };

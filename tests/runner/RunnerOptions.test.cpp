@@ -56,6 +56,13 @@ TEST(RunnerOptions, TheMonkeyPlaysAtTheFixedStepAsManyEventsAsAsked) {
     EXPECT_EQ(parseRunnerOptions({"--monkey", "0"}, defaults()).options.monkeyEvents, 1000);
 }
 
+TEST(RunnerOptions, ARoadPlaysOnceUnlessAskedForRounds) {
+    EXPECT_EQ(parseRunnerOptions({}, defaults()).options.rounds, 1);
+    ParsedOptions parsed = parseRunnerOptions({"--road", "soak.road", "--rounds", "10"}, defaults());
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.rounds, 10);
+}
+
 TEST(RunnerOptions, RefusesWhatItCannotRead) {
     struct Case {
         std::vector<std::string> arguments;
@@ -78,6 +85,9 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
         {{"--monkey", "7", "--events", "1e3"}, "--events wants a whole number"},
         {{"--events", "10"}, "--events goes with --monkey SEED"},
         {{"--monkey", "7", "--road", "a.road"}, "--monkey plays events of its own: it takes no --road"},
+        {{"--rounds", "0"}, "--rounds wants a whole number from 1 to 10000; got '0'"},
+        {{"--rounds", "10001"}, "--rounds wants a whole number from 1 to 10000; got '10001'"},
+        {{"--monkey", "7", "--rounds", "2"}, "--rounds plays a road: it does not go with --monkey"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -91,7 +101,7 @@ TEST(RunnerOptions, TheUsageListsTheOptionsWithTheirDefaultsAndTheSteps) {
     for (const char* text : {"--size WxH", "(default 720x1280)", "--resources DIR", "/build/game-resources",
                              "--writable DIR", "--road FILE", "/project/roads/default.road", "--out DIR",
                              "(default shots)", "--no-drawing", "--monkey SEED", "--events N", "(default 1000)",
-                             "--help", "tap-image NAME", "shot NAME", "down FINGER X Y"}) {
+                             "--rounds N", "--help", "tap-image NAME", "shot NAME", "down FINGER X Y"}) {
         EXPECT_NE(usage.find(text), std::string::npos) << text;
     }
 }
