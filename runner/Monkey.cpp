@@ -15,7 +15,9 @@ namespace {
 using Kind = RoadStep::Kind;
 
 // What the monkey does next, and how often in a hundred.
-enum class Event { Tap, Drag, LongPress, Swipe, TapAnywhere, DragAnywhere, TwoFingers, HeldFinger, Back, Tilt, Wait, Away };
+enum class Event {
+    Tap, Drag, LongPress, Swipe, TapAnywhere, DragAnywhere, TwoFingers, HeldFinger, Back, Tilt, Wait, Away, AdAnswer
+};
 
 struct Weighted {
     Event event;
@@ -25,8 +27,13 @@ struct Weighted {
 constexpr Weighted kEvents[] = {
     {Event::Tap, 36},        {Event::Drag, 16},        {Event::LongPress, 5},  {Event::Swipe, 6},
     {Event::TapAnywhere, 6}, {Event::DragAnywhere, 4}, {Event::TwoFingers, 5}, {Event::HeldFinger, 5},
-    {Event::Back, 3},        {Event::Tilt, 5},         {Event::Wait, 7},       {Event::Away, 2},
+    {Event::Back, 3},        {Event::Tilt, 5},         {Event::Wait, 6},       {Event::Away, 2},
+    {Event::AdAnswer, 1},
 };
+
+// The full-screen ads the Java side is told how to answer, and its answers.
+constexpr const char* kAdKinds[] = {"interstitial", "crosspromo", "rewarded"};
+constexpr const char* kAdAnswers[] = {"ready", "none", "late", "fail"};
 
 // How often the monkey picks each kind of spot, while the scene offers one: a scene with twenty
 // tiles and one next button, or a hundred stickers, still gets its next pressed now and then.
@@ -256,6 +263,14 @@ Monkey::Steps Monkey::nextEvent(const SceneSurvey& survey) {
             return {wait(seconds(0.0, 2.0))};
         case Event::Away:
             return {step(Kind::Background), wait(seconds(0.0, 2.0)), step(Kind::Foreground)};
+        case Event::AdAnswer: {
+            RoadStep answer = step(Kind::Ad);
+            answer.name = kAdKinds[below(3)];
+            answer.answer = kAdAnswers[below(4)];
+            if (answer.answer == "ready") answer.seconds = seconds(0.5, 3.0);
+            if (answer.answer == "late") answer.seconds = seconds(0.5, 6.0);
+            return {answer};
+        }
     }
     return {wait(seconds(0.0, 2.0))};
 }
@@ -265,7 +280,7 @@ Monkey::Steps Monkey::answerQuitQuestion(const SceneSurvey& survey) {
         return spot.isNo;
     });
     const int roll = below(100);
-    if (no != survey.spots.end() && roll < 70) return {tap(no->worldPoint)};
+    if (no != survey.spots.end() && roll < 70) return {tap(near(survey, no->worldPoint, 0))};
     if (roll < 80) return {step(Kind::Back)};
     if (roll < 85) return {step(Kind::Background), wait(seconds(0.0, 2.0)), step(Kind::Foreground)};
     return {wait(seconds(0.0, 2.0))};
