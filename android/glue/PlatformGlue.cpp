@@ -61,6 +61,7 @@ void PlatformGlue::frame(float dt) {
     deliverTiltSample(dt);
     engine::SceneManager::getInstance()->tick(dt);
     _clockSeconds += dt;
+    if (_frameObserver) _frameObserver();
 }
 
 void PlatformGlue::frame() { frame(engine::SceneManager::getInstance()->getAnimationInterval()); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/events/Acceleration.h"
 #include "engine/math/Size.h"
@@ -63,6 +64,10 @@ public:
     // run carries one interval, not the time since the last call.
     int run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
 
+    // Called at the end of every frame the glue runs, for tools that time or count frames as
+    // they go. None by default; an empty function removes it.
+    void setFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
+
     // Holds the device at an acceleration in g: from the next frame on, a sample reaches the game
     // every accelerometer interval while its accelerometer is on and the game is in front. The
     // default is no sample at all.
@@ -88,6 +93,7 @@ private:
     GlueConfig _config;
     bool _launched = false;
     bool _inBackground = false;
+    std::function<void()> _frameObserver;
     std::optional<engine::Acceleration> _heldTilt;
     double _secondsSinceTiltSample = 0.0;
     double _clockSeconds = 0.0;
