@@ -3,6 +3,7 @@
 #include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +16,7 @@ constexpr float kBiteAlphaThreshold = 0.01f;
 constexpr float kMeasureScale = 0.1f;
 constexpr int kTreatZ = 1;
 constexpr int kCrumbsZ = 10;
+constexpr const char* kBiteShapeFile = "eatshape_mask.png";
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback&
 
     _doneCallback = doneCallback;
     _eatSprite.reset(eatSprite);
+    _biteShape.reset(engine::TextureCache::getInstance()->load(kBiteShapeFile));
     _clippingNode.reset(engine::ClippingNode::create());
     owner->addChild(_clippingNode.get(), kTreatZ);
     _biteStencil.reset(engine::Node::create());
@@ -60,7 +63,7 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
     engine::Node* owner = getOwner();
     AppManager::getInstance()->playEffect("eat.mp3");
-    engine::Sprite* bite = engine::Sprite::create("eatshape_mask.png");
+    engine::Sprite* bite = _biteShape ? engine::Sprite::createWithTexture(_biteShape.get()) : nullptr;
     if (bite) {
         bite->setPosition(_clippingNode->convertTouchToNodeSpace(touch));
         _biteStencil->addChild(bite);
