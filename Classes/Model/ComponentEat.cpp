@@ -3,6 +3,7 @@
 #include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleConfigCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -17,6 +18,7 @@ constexpr float kMeasureScale = 0.1f;
 constexpr int kTreatZ = 1;
 constexpr int kCrumbsZ = 10;
 constexpr const char* kBiteShapeFile = "eatshape_mask.png";
+constexpr const char* kCrumbsFile = "biting.plist";
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback&
     _doneCallback = doneCallback;
     _eatSprite.reset(eatSprite);
     _biteShape.reset(engine::TextureCache::getInstance()->load(kBiteShapeFile));
+    // Read now, so that the first burst of crumbs finds its list read.
+    engine::ParticleConfigCache::getInstance()->load(kCrumbsFile);
     _clippingNode.reset(engine::ClippingNode::create());
     owner->addChild(_clippingNode.get(), kTreatZ);
     _biteStencil.reset(engine::Node::create());
@@ -68,7 +72,7 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
         bite->setPosition(_clippingNode->convertTouchToNodeSpace(touch));
         _biteStencil->addChild(bite);
     }
-    engine::ParticleSystem* crumbs = engine::ParticleSystem::create("biting.plist");
+    engine::ParticleSystem* crumbs = engine::ParticleSystem::create(kCrumbsFile);
     if (crumbs) {
         crumbs->setPosition(owner->convertTouchToNodeSpace(touch));
         crumbs->setAutoRemoveOnFinish(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/PlatformInput.h"
+#include "engine/render/ParticleConfigCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/Model/ComponentFixture.h"
@@ -84,10 +85,13 @@ TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
     EXPECT_TRUE(eat->isEnabled());
 }
 
-TEST_F(ComponentEatTest, TheBiteShapeIsLoadedWithTheTreatAndKeptForEveryBite) {
+TEST_F(ComponentEatTest, TheBiteShapeAndTheCrumbsAreLoadedWithTheTreatAndKeptForEveryBite) {
     engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::ParticleConfigCache* lists = engine::ParticleConfigCache::getInstance();
     ASSERT_EQ(cache->find("eatshape_mask.png"), nullptr);
+    ASSERT_EQ(lists->size(), 0u);
     serve(testsupport::solidSprite(200, 200));
+    EXPECT_EQ(lists->size(), 1u) << "the crumbs' list, read before the first bite";
     engine::Texture2D* shape = cache->find("eatshape_mask.png");
     ASSERT_NE(shape, nullptr) << "loaded before the first bite";
     // Closing a scene lets go of every picture nothing else holds; the shape stays.
