@@ -34,9 +34,10 @@ void CostTable::addFrameInstructions(const std::string& scene, const std::string
 }
 
 void CostTable::addDrawnRun(const std::string& scene, const std::string& window, double frameMilliseconds,
-                            double clearMilliseconds) {
+                            double dearestMilliseconds, double clearMilliseconds) {
     Window& row = find(scene, window);
     row.drawnMilliseconds.push_back(frameMilliseconds);
+    row.dearestMilliseconds.push_back(dearestMilliseconds);
     row.clearMilliseconds.push_back(clearMilliseconds);
     if (clearMilliseconds > 0) row.ratios.push_back(frameMilliseconds / clearMilliseconds);
 }
@@ -45,14 +46,15 @@ CostTable::Window& CostTable::find(const std::string& scene, const std::string& 
     for (Window& row : _windows) {
         if (row.scene == scene && row.name == window) return row;
     }
-    _windows.push_back(Window{scene, window, {}, {}, {}, {}});
+    _windows.push_back(Window{scene, window, {}, {}, {}, {}, {}});
     return _windows.back();
 }
 
 std::string CostTable::markdown() const {
     std::string text =
-        "| scene | moment | logic a frame (instructions) | dearest frame | drawn frame, ms (min / median) | x a cleared frame |\n"
-        "|---|---|---:|---:|---:|---:|\n";
+        "| scene | moment | logic a frame (instructions) | dearest frame | drawn frame, ms (min / median) | "
+        "x a cleared frame | dearest drawn frame, ms |\n"
+        "|---|---|---:|---:|---:|---:|---:|\n";
     std::vector<double> clears;
     for (const Window& row : _windows) {
         std::string logic = "-";
@@ -65,14 +67,16 @@ std::string CostTable::markdown() const {
         }
         std::string drawn = "-";
         std::string ratio = "-";
+        std::string dearestDrawn = "-";
         if (!row.drawnMilliseconds.empty()) {
             drawn = formatted("%.2f", *std::min_element(row.drawnMilliseconds.begin(), row.drawnMilliseconds.end())) +
                     " / " + formatted("%.2f", median(row.drawnMilliseconds));
         }
         if (!row.ratios.empty()) ratio = formatted("%.1f", median(row.ratios));
+        if (!row.dearestMilliseconds.empty()) dearestDrawn = formatted("%.2f", median(row.dearestMilliseconds));
         clears.insert(clears.end(), row.clearMilliseconds.begin(), row.clearMilliseconds.end());
         text += "| " + row.scene + " | " + row.name + " | " + logic + " | " + dearest + " | " + drawn + " | " + ratio +
-                " |\n";
+                " | " + dearestDrawn + " |\n";
     }
     if (!clears.empty()) {
         text += "\nA frame that only clears the screen: " +

@@ -6,16 +6,18 @@
 
 // The scene costs gathered from every run, printed as one Markdown table: for each window of
 // each scene the logic in instructions a frame (mean and dearest frame), and the drawn frame in
-// milliseconds (min and median over the runs) with its ratio to a frame that only clears.
+// milliseconds (min and median over the runs) with its ratio to a frame that only clears, and
+// the dearest drawn frame (median over the runs), where a bite or a capture shows.
 class CostTable {
 public:
     // Declares a window, in the order the table shows them.
     void addWindow(const std::string& scene, const std::string& window);
     // One frame's own instructions (driver excluded) in that window.
     void addFrameInstructions(const std::string& scene, const std::string& window, std::uint64_t instructions);
-    // One run's mean drawn frame in that window, and the mean cleared frame of the same run.
+    // One run's mean and dearest drawn frame in that window, and the mean cleared frame of the
+    // same run.
     void addDrawnRun(const std::string& scene, const std::string& window, double frameMilliseconds,
-                     double clearMilliseconds);
+                     double dearestMilliseconds, double clearMilliseconds);
 
     std::string markdown() const;
 
@@ -25,6 +27,7 @@ private:
         std::string name;
         std::vector<std::uint64_t> frameInstructions;
         std::vector<double> drawnMilliseconds;
+        std::vector<double> dearestMilliseconds;
         std::vector<double> ratios;
         std::vector<double> clearMilliseconds;
     };

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define SCENE_COSTS_HAVE_CALLGRIND 1
@@ -44,7 +46,7 @@ void InstructionMeter::end() {
 
 void WallClockMeter::begin(const std::string& window) {
     glFinish();
-    _current = Window{window, 0, 0};
+    _current = Window{window, 0, 0, 0};
     _totalMilliseconds = 0;
     _last = Clock::now();
     _open = true;
@@ -55,7 +57,9 @@ void WallClockMeter::frame() {
     // A frame counts until the renderer has drawn it, as the screen would wait for it.
     glFinish();
     const Clock::time_point now = Clock::now();
-    _totalMilliseconds += std::chrono::duration<double, std::milli>(now - _last).count();
+    const double milliseconds = std::chrono::duration<double, std::milli>(now - _last).count();
+    _totalMilliseconds += milliseconds;
+    _current.dearestMilliseconds = std::max(_current.dearestMilliseconds, milliseconds);
     _last = now;
     ++_current.frames;
 }

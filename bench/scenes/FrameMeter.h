@@ -33,13 +33,14 @@ private:
 };
 
 // Times each frame on the wall clock, the software renderer's work included (it waits until
-// the frame is drawn), and keeps the window's mean.
+// the frame is drawn), and keeps the window's mean and its dearest frame.
 class WallClockMeter : public FrameMeter {
 public:
     struct Window {
         std::string name;
         int frames = 0;
         double meanMilliseconds = 0;
+        double dearestMilliseconds = 0;
     };
 
     void begin(const std::string& window) override;

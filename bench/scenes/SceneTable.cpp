@@ -70,6 +70,10 @@ SceneTable parseSceneTable(const std::string& text) {
             table.error = where("a moment and its measured steps come together");
             return table;
         }
+        if (!row.measuresSteadyState() && row.moment.empty()) {
+            table.error = where("a row named SCENE: what is there for its moment, which it lacks");
+            return table;
+        }
 
         std::string way = fields[1];
         if (!way.empty() && way[0] == '@') {

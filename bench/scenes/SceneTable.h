@@ -17,6 +17,10 @@ struct SceneRow {
     std::string measured;
     // The row's line in the table file.
     int line = 0;
+
+    // A row named `SCENE: what` adds another moment to a scene measured above: only its moment
+    // is measured, not the scene's steady state again.
+    bool measuresSteadyState() const { return name.find(':') == std::string::npos; }
 };
 
 // The rows of a table file, or the first thing wrong with it.
@@ -30,7 +34,8 @@ struct SceneTable {
 };
 
 // Reads the table: one row a line, `name | way there | moment | lead-in | measured steps`, the
-// last three optional; `#` starts a comment line. Steps are road lines with `;` between them; a
+// last three optional; `#` starts a comment line. A row named `SCENE: what` measures only its
+// moment, so it needs one. Steps are road lines with `;` between them; a
 // way there that begins with `@NAME` first takes the way to the earlier row NAME, so each row
 // states only what a player does after the scene before it. A moment needs measured steps.
 SceneTable parseSceneTable(const std::string& text);

@@ -4,7 +4,7 @@
 //
 //   scene_costs list                  the measurements the table asks for: INDEX KIND NAME
 //   scene_costs logic INDEX KIND      under callgrind: one labelled dump per measured frame
-//   scene_costs draw INDEX KIND       drawn frames: WINDOW<TAB>FRAMES<TAB>MEAN_MS<TAB>CLEAR_MS
+//   scene_costs draw INDEX KIND       drawn frames: WINDOW<TAB>FRAMES<TAB>MEAN_MS<TAB>DEAREST_MS<TAB>CLEAR_MS
 //   scene_costs table FOLDER          the Markdown table of the runs left in FOLDER
 //
 // KIND is `steady` (5 s and 60 s after the way there) or `busy` (the row's moment).
@@ -61,7 +61,7 @@ std::vector<std::string> windowsOf(const SceneRow& row, const std::string& kind)
 
 int list(const SceneTable& table) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        std::cout << i << " steady " << table.rows[i].name << "\n";
+        if (table.rows[i].measuresSteadyState()) std::cout << i << " steady " << table.rows[i].name << "\n";
         if (!table.rows[i].moment.empty()) std::cout << i << " busy " << table.rows[i].name << "\n";
     }
     return 0;
@@ -95,7 +95,8 @@ int draw(const SceneRow& row, const std::string& kind) {
     if (int failed = measure(row, kind, run)) return failed;
     const double clear = run.clearOnlyFrameMilliseconds(kClearOnlyFrames);
     for (const WallClockMeter::Window& window : meter.windows()) {
-        std::printf("%s\t%d\t%.4f\t%.4f\n", window.name.c_str(), window.frames, window.meanMilliseconds, clear);
+        std::printf("%s\t%d\t%.4f\t%.4f\t%.4f\n", window.name.c_str(), window.frames, window.meanMilliseconds,
+                    window.dearestMilliseconds, clear);
     }
     return 0;
 }
@@ -131,9 +132,11 @@ void gather(CostTable& costs, const SceneRow& row, const std::string& kind, cons
             std::string window;
             std::string frames;
             double frame = 0;
+            double dearest = 0;
             double clear = 0;
-            if (std::getline(fields, window, '\t') && std::getline(fields, frames, '\t') && fields >> frame >> clear) {
-                costs.addDrawnRun(row.name, window, frame, clear);
+            if (std::getline(fields, window, '\t') && std::getline(fields, frames, '\t') &&
+                fields >> frame >> dearest >> clear) {
+                costs.addDrawnRun(row.name, window, frame, dearest, clear);
             }
         }
     }
@@ -143,7 +146,7 @@ int table(const SceneTable& scenes, const fs::path& folder) {
     CostTable costs;
     for (std::size_t i = 0; i < scenes.rows.size(); ++i) {
         const SceneRow& row = scenes.rows[i];
-        gather(costs, row, "steady", folder / measurementFolder(i, "steady"));
+        if (row.measuresSteadyState()) gather(costs, row, "steady", folder / measurementFolder(i, "steady"));
         if (!row.moment.empty()) gather(costs, row, "busy", folder / measurementFolder(i, "busy"));
     }
     std::cout << costs.markdown();
@@ -175,6 +178,7 @@ int main(int argc, char** argv) {
         std::size_t index = 0;
         std::istringstream number(arguments[1]);
         if (!(number >> index) || index >= scenes.rows.size() || (kind != "steady" && kind != "busy")) return usage();
+        if (kind == "steady" && !scenes.rows[index].measuresSteadyState()) return usage();
         return mode == "logic" ? logic(scenes.rows[index], kind) : draw(scenes.rows[index], kind);
     }
     return usage();
