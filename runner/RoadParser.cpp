@@ -15,7 +15,7 @@
 namespace {
 
 // What a step's arguments are, for parsing and for the help text.
-enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, ShotName, Treat, Step };
+enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step };
 
 struct StepSyntax {
     const char* word;
@@ -31,6 +31,9 @@ constexpr StepSyntax kSteps[] = {
      "a finger down at (X1, Y1), moved evenly to (X2, Y2) over SECONDS, then up"},
     {"tap-image", RoadStep::Kind::TapImage, Arguments::Picture, "tap-image NAME",
      "a tap on the centre of the topmost visible, enabled widget or sprite showing picture NAME"},
+    {"drag-image", RoadStep::Kind::DragImage, Arguments::PictureDrag, "drag-image FROM TO SECONDS",
+     "a drag, as drag does, from the centre of what shows picture FROM to the centre of what shows picture TO "
+     "(names without blanks)"},
     {"wait", RoadStep::Kind::Wait, Arguments::Seconds, "wait SECONDS", "frames run for SECONDS"},
     {"back", RoadStep::Kind::Back, Arguments::None, "back", "the back key"},
     {"tilt", RoadStep::Kind::Tilt, Arguments::Tilt, "tilt X Y Z",
@@ -150,6 +153,18 @@ public:
                 }
                 step.name = _rest;
                 break;
+            case Arguments::PictureDrag: {
+                std::optional<double> seconds = _arguments.size() == 3 ? parseNumber(_arguments[2]) : std::nullopt;
+                if (!seconds) {
+                    error = std::string(_syntax.word) + " takes two picture names and the seconds: " + _syntax.usage;
+                    return std::nullopt;
+                }
+                if (!checkSeconds(*seconds, error)) return std::nullopt;
+                step.name = _arguments[0];
+                step.toName = _arguments[1];
+                step.seconds = *seconds;
+                break;
+            }
             case Arguments::ShotName:
                 if (_arguments.size() != 1) {
                     error = std::string("shot takes one name: ") + _syntax.usage;

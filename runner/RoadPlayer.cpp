@@ -1,6 +1,7 @@
 #include "RoadPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "App/ProcessExit.h"
 #include "PictureFinder.h"
@@ -33,9 +34,13 @@ std::vector<RoadError> RoadPlayer::check(const std::vector<RoadStep>& steps, con
     std::vector<RoadError> errors;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const RoadStep& step : steps) {
-        if (step.kind == RoadStep::Kind::TapImage && files->fullPathFor(step.name).empty()) {
+        std::vector<std::string> pictures;
+        if (step.kind == RoadStep::Kind::TapImage) pictures = {step.name};
+        if (step.kind == RoadStep::Kind::DragImage) pictures = {step.name, step.toName};
+        for (const std::string& picture : pictures) {
+            if (!files->fullPathFor(picture).empty()) continue;
             errors.push_back({roadFile, step.line,
-                              "unknown picture '" + step.name + "': the game has no file of that name under " +
+                              "unknown picture '" + picture + "': the game has no file of that name under " +
                                   files->getResourceRoot()});
         }
     }
@@ -65,6 +70,16 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             std::optional<engine::Vec2> centre = PictureFinder::findCentre(step.name);
             if (!centre) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
             tapAt(*centre);
+            break;
+        }
+        case Kind::DragImage: {
+            RoadStep drag = step;
+            for (auto [picture, point] : {std::pair{&step.name, &drag.from}, std::pair{&step.toName, &drag.to}}) {
+                std::optional<engine::Vec2> centre = PictureFinder::findCentre(*picture);
+                if (!centre) return "no visible, enabled widget or sprite shows '" + *picture + "' now";
+                *point = *centre;
+            }
+            this->drag(drag);
             break;
         }
         case Kind::Wait:

@@ -10,6 +10,7 @@ struct RoadStep {
         Tap,         // tap X Y: a finger down and up at a world point
         Drag,        // drag X1 Y1 X2 Y2 SECONDS: a finger moved evenly from one point to another
         TapImage,    // tap-image NAME: a tap on the centre of what shows that picture
+        DragImage,   // drag-image FROM TO SECONDS: a drag from the centre of one shown picture to another's
         Wait,        // wait SECONDS: frames run
         Back,        // back: the back key
         Tilt,        // tilt X Y Z: the device held at that acceleration (in g) from now on
@@ -24,10 +25,12 @@ struct RoadStep {
     int line = 0;              // 1-based line of the road file
     engine::Vec2 from;         // tap, drag: where the finger goes down, in world points
     engine::Vec2 to;           // drag: where it lifts
-    double seconds = 0.0;      // drag, wait
+    double seconds = 0.0;      // drag, drag-image, wait
     double tiltX = 0.0;        // tilt
     double tiltY = 0.0;
     double tiltZ = 0.0;
-    std::string name;          // tap-image: the picture's file name; shot: the PNG's name without ".png";
-                               // treat: icepop, icecream or slushy; open: the step's name
+    std::string name;          // tap-image: the picture's file name; drag-image: the picture the drag
+                               // starts on; shot: the PNG's name without ".png"; treat: icepop,
+                               // icecream or slushy; open: the step's name
+    std::string toName;        // drag-image: the picture the drag ends on
 };

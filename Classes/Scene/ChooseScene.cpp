@@ -2,8 +2,10 @@
 
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IceCreamChooseCookie.h"
 #include "Scene/IcePopChooseCup.h"
 #include "Scene/SceneParts.h"
+#include "Scene/SlushyChooseCup.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
@@ -150,12 +152,15 @@ void ChooseScene::openFlow(Treat treat) {
         case Treat::IcePop:
             first = BaseScene::createScene<IcePopChooseCup>(false);
             break;
-        case Treat::IceCream:  // IceCreamChooseCookie opens here.
-        case Treat::Slushy:    // SlushyChooseCup opens here.
+        case Treat::Slushy:
+            first = BaseScene::createScene<SlushyChooseCup>(false);
+            break;
+        case Treat::IceCream:
+            first = BaseScene::createScene<IceCreamChooseCookie>(false);
             break;
     }
     if (!first) {
-        // The treat's steps are not there: the chooser stays, ready for another tap.
+        // The first step could not be made: the chooser stays, ready for another tap.
         _isBusy = false;
         return;
     }

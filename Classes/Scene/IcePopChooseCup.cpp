@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/AppManager.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/IcePopCupButton.h"
@@ -83,10 +84,8 @@ bool IcePopChooseCup::init() {
     const float oy = _designOffsetY;
     const engine::Size size = getContentSize();
 
-    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut, [] {
-        // IcePopChooseFlavor replaces this step here.
-        StepFrame::goForward(nullptr);
-    });
+    StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::ScaledOut,
+                                 [] { StepFrame::goForward<IcePopChooseFlavor>(); });
     refreshButtonsPosition();
 
     StepFrame::addDefaultBackground(this);
@@ -95,7 +94,7 @@ bool IcePopChooseCup::init() {
     if (!SceneParts::addRisingTable(this, oy, kTableZOrder, [this] { _isBusy = false; })) return false;
 
     std::vector<std::string> ropeFrames;
-    for (int frame = 1; frame <= 6; ++frame) ropeFrames.push_back("rope" + std::to_string(frame) + ".png");
+    for (int frame = 1; frame <= 6; ++frame) ropeFrames.push_back(SceneParts::numberedFile("rope", frame, ".png"));
     engine::FrameAnimation* ropeSwing = engine::FrameAnimation::createWithFiles(ropeFrames, kRopeFrameSeconds);
     engine::Sprite* rope = SceneParts::addSprite(this, "rope1.png", {size.width / 2, oy + kRopeDesignY}, kRopeZOrder);
     if (!rope) return false;

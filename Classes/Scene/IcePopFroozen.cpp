@@ -4,6 +4,7 @@
 #include "App/Utils.h"
 #include "App/ZoVisibleRect.h"
 #include "Model/ComponentMove.h"
+#include "Scene/IcePopDecoration.h"
 #include "Scene/SceneParts.h"
 #include "Scene/StepFrame.h"
 #include "Widget/IcePop.h"
@@ -96,9 +97,8 @@ bool IcePopFroozen::init() {
     setTouchEnable(true);
     const engine::Vec2 offset(_designOffsetX, _designOffsetY);
 
-    // The decoration step follows here once it exists; until then next only plays its sound.
     StepFrame::setupCornerButton(_topRightButton, "btn_next.png", StepFrame::ButtonStart::Invisible,
-                                 [] { StepFrame::goForward(nullptr); });
+                                 [] { StepFrame::goForward<IcePopDecoration>(); });
     refreshButtonsPosition();
     StepFrame::addDefaultBackground(this);
 

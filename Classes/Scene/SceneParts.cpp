@@ -1,5 +1,7 @@
 #include "Scene/SceneParts.h"
 
+#include <utility>
+
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -15,12 +17,18 @@ namespace {
 constexpr float kPulseSeconds = 1.5f;
 constexpr float kPulseScale = 1.2f;
 
+// Where the table and the sandwich's desk rest, in design units above the bottom.
 constexpr float kTableDesignY = 248.0f;
-constexpr float kTableWaitSeconds = 0.5f;
-constexpr float kTableRiseSeconds = 0.6f;
-constexpr float kTableElasticPeriod = 0.7f;
+constexpr float kDeskDesignY = 220.0f;
+constexpr float kRiseWaitSeconds = 0.5f;
+constexpr float kRiseSeconds = 0.6f;
+constexpr float kRiseElasticPeriod = 0.7f;
 
 }  // namespace
+
+std::string SceneParts::numberedFile(const std::string& prefix, int index, const std::string& suffix) {
+    return prefix + std::to_string(index) + suffix;
+}
 
 engine::Sprite* SceneParts::addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                       int zOrder) {
@@ -43,21 +51,29 @@ engine::ParticleSystem* SceneParts::addBurst(engine::Node* parent, const std::st
 
 engine::Sprite* SceneParts::addRisingTable(engine::Node* scene, float designOffsetY, int zOrder,
                                            std::function<void()> whenUp) {
+    return addRisingFromBelow(scene, "table.png", designOffsetY + kTableDesignY, zOrder, std::move(whenUp));
+}
+
+engine::Sprite* SceneParts::addRisingDesk(engine::Node* scene, float designOffsetY, int zOrder) {
+    return addRisingFromBelow(scene, "desk.png", designOffsetY + kDeskDesignY, zOrder, {});
+}
+
+engine::Sprite* SceneParts::addRisingFromBelow(engine::Node* scene, const std::string& file, float restY, int zOrder,
+                                               std::function<void()> whenUp) {
     const float middle = scene->getContentSize().width / 2;
-    engine::Sprite* table = engine::Sprite::create("table.png");
-    if (!table) return nullptr;
-    table->setPosition(middle, -table->getContentSize().height / 2);
-    scene->addChild(table, zOrder);
-    engine::Action* rise = engine::Ease::create(
-        engine::MoveTo::create(kTableRiseSeconds, {middle, designOffsetY + kTableDesignY}),
-        engine::Easing::elasticInOut(kTableElasticPeriod));
+    engine::Sprite* piece = engine::Sprite::create(file);
+    if (!piece) return nullptr;
+    piece->setPosition(middle, -piece->getContentSize().height / 2);
+    scene->addChild(piece, zOrder);
+    engine::Action* rise = engine::Ease::create(engine::MoveTo::create(kRiseSeconds, {middle, restY}),
+                                                engine::Easing::elasticInOut(kRiseElasticPeriod));
     if (whenUp) {
-        table->runAction(engine::Sequence::create(
-            {engine::Delay::create(kTableWaitSeconds), rise, engine::CallStep::create(std::move(whenUp))}));
+        piece->runAction(engine::Sequence::create(
+            {engine::Delay::create(kRiseWaitSeconds), rise, engine::CallStep::create(std::move(whenUp))}));
     } else {
-        table->runAction(engine::Sequence::create({engine::Delay::create(kTableWaitSeconds), rise}));
+        piece->runAction(engine::Sequence::create({engine::Delay::create(kRiseWaitSeconds), rise}));
     }
-    return table;
+    return piece;
 }
 
 engine::Action* SceneParts::createButtonPulse() {

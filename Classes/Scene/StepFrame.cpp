@@ -74,9 +74,9 @@ void StepFrame::goForward(const std::function<engine::Scene*()>& makeNextScene) 
     if (next) engine::SceneManager::getInstance()->replaceScene(next, engine::Transition::fade(kStepFadeSeconds));
 }
 
-void StepFrame::askReset(engine::Node* scene, const std::function<void()>& reset, bool withSound) {
+bool StepFrame::askReset(engine::Node* scene, const std::function<void()>& reset, bool withSound) {
     if (withSound) AppManager::getInstance()->playEffect(kResetSound);
-    DialogLayer::showWithMessage(kResetQuestion, reset, {}, scene, true);
+    return DialogLayer::showWithMessage(kResetQuestion, reset, {}, scene, true);
 }
 
 void StepFrame::celebrateStepDone(engine::Node* scene, const std::string& sound) {

@@ -75,8 +75,9 @@ public:
     static void goForward(const std::function<engine::Scene*()>& makeNextScene);
 
     // The reset question: plays "reset.mp3" when `withSound`, then asks "Do you want to\n reset?"
-    // on `scene`; yes runs `reset` once the dialog has shrunk away, no changes nothing.
-    static void askReset(engine::Node* scene, const std::function<void()>& reset, bool withSound = true);
+    // on `scene`; yes runs `reset` once the dialog has shrunk away, no changes nothing. True when
+    // the question opened: a step changes its own state for the question only then.
+    static bool askReset(engine::Node* scene, const std::function<void()>& reset, bool withSound = true);
 
     // A finished step: plays `sound` and bursts "finish.plist" at the middle of `scene`, over all
     // its pieces. The scene then shows its next (and reset) button.

@@ -23,6 +23,34 @@
 
 namespace testsupport {
 
+// The button of tile `item` (from 1) of a decoration scene's panel list, the list scrolled so
+// that it shows; null when there is no such tile.
+inline engine::ImageButton* tileOf(engine::ListView* list, int item) {
+    list->refreshLayout();
+    engine::Widget* tile = list->getItem(static_cast<std::size_t>(item - 1));
+    if (!tile) return nullptr;
+    const float lowest = std::min(0.0f, list->getContentSize().width - list->getInnerContainerSize().width);
+    list->getInnerContainer()->setPositionX(std::clamp(-tile->getBoundingBox().getMinX(), lowest, 0.0f));
+    return static_cast<engine::ImageButton*>(tile->getChildren().front());
+}
+
+// The picture a sprite shows, upright, read back at its texture's size: what a captured treat
+// holds.
+inline engine::RefPtr<engine::Image> pixelsOf(const engine::Sprite* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(width, height));
+    engine::Sprite* copy = engine::Sprite::createWithTexture(sprite->getTexture());
+    copy->setFlippedY(sprite->isFlippedY());
+    copy->setPosition(width / 2.0f, height / 2.0f);
+    texture->begin();
+    copy->visit();
+    texture->end();
+    engine::SceneManager::getInstance()->getRenderer()->render();
+    return adopt(texture->newImage());
+}
+
 // The ice-pop decoration with its frame's insides in view.
 class IcePopDecorationProbe : public IcePopDecoration {
 public:
@@ -49,42 +77,20 @@ public:
     engine::ImageButton* reset() const { return _topRightButton2; }
 };
 
-// The base of the decoration tests: the game's set-up with the freezer's pop stored (a render
-// texture's picture, as the freezing step leaves it) and the ice-pop decoration running.
-class DecorationFixture : public GameSceneFixture {
+// The helpers of every decoration scene's tests, for a probe P of the scene that shows the
+// frame's insides (_listView and the reset button, as IcePopDecorationProbe does). The scene runs
+// as `decoration` once a fixture has made it.
+template <typename P>
+class DecorationSceneFixture : public GameSceneFixture {
 protected:
-    // The pop's colour in the stored snapshot, over the mould's pop area (columns 70-349, rows
-    // 30-489 from the top of the 420 x 520 picture); the rest is transparent.
-    static constexpr engine::Rgba kPopColor{200, 60, 30, 255};
-    static constexpr int kPopWidth = 420;
-    static constexpr int kPopHeight = 520;
     // Seconds after which a stage switch (two panel slides) is over.
     static constexpr double kSwitchSeconds = 0.7;
 
-    static bool insidePop(int x, int yFromTop) { return x >= 70 && x <= 349 && yFromTop >= 30 && yFromTop <= 489; }
-
-    // Stores the freezer's snapshot of the pop in AppManager, as a render texture's sprite.
-    static void storeFrozenPop() {
-        engine::RenderTexture* texture = engine::RenderTexture::create(kPopWidth, kPopHeight);
-        engine::Sprite* pop = pictureSprite(kPopWidth, kPopHeight, [](int x, int y) {
-            return insidePop(x, y) ? kPopColor : engine::Rgba(0, 0, 0, 0);
-        });
-        pop->setPosition(kPopWidth / 2.0f, kPopHeight / 2.0f);
-        texture->begin();
-        pop->visit();
-        texture->end();
-        engine::SceneManager::getInstance()->getRenderer()->render();
-        engine::Sprite* snapshot = texture->getSprite();
-        snapshot->removeFromParent();
-        AppManager::getInstance()->setIcePopSprite(snapshot);
-    }
-
-    // The decoration, running as the first scene with the freezer's pop, its first panel in.
-    IcePopDecorationProbe* runDecoration() {
-        storeFrozenPop();
-        engine::Scene* scene = BaseScene::createScene<IcePopDecorationProbe>(false);
+    // Runs a new P scene as the first scene and lets its first panel slide in.
+    P* runDecorationScene() {
+        engine::Scene* scene = BaseScene::createScene<P>(false);
         runScene(scene);
-        decoration = static_cast<IcePopDecorationProbe*>(scene->getChildren().front());
+        decoration = static_cast<P*>(scene->getChildren().front());
         advance(kSwitchSeconds);
         return decoration;
     }
@@ -96,15 +102,7 @@ protected:
     }
 
     // The button of tile `item` (from 1) on the panel on show, the list scrolled so that it shows.
-    engine::ImageButton* tileButton(int item) const {
-        engine::ListView* list = decoration->_listView;
-        list->refreshLayout();
-        engine::Widget* tile = list->getItem(static_cast<std::size_t>(item - 1));
-        if (!tile) return nullptr;
-        const float lowest = std::min(0.0f, list->getContentSize().width - list->getInnerContainerSize().width);
-        list->getInnerContainer()->setPositionX(std::clamp(-tile->getBoundingBox().getMinX(), lowest, 0.0f));
-        return static_cast<engine::ImageButton*>(tile->getChildren().front());
-    }
+    engine::ImageButton* tileButton(int item) const { return tileOf(decoration->_listView, item); }
     void tapTile(int item) const { tap(centreOf(tileButton(item))); }
     static void press(const engine::ImageButton* button) { tap(centreOf(button)); }
 
@@ -118,22 +116,43 @@ protected:
     }
 
     // The picture a sprite shows, upright, read back at its texture's size.
-    static engine::RefPtr<engine::Image> picturePixels(const engine::Sprite* sprite) {
-        const engine::Size size = sprite->getContentSize();
-        const int width = static_cast<int>(size.width);
-        const int height = static_cast<int>(size.height);
-        engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(width, height));
-        engine::Sprite* copy = engine::Sprite::createWithTexture(sprite->getTexture());
-        copy->setFlippedY(sprite->isFlippedY());
-        copy->setPosition(width / 2.0f, height / 2.0f);
-        texture->begin();
-        copy->visit();
-        texture->end();
-        engine::SceneManager::getInstance()->getRenderer()->render();
-        return adopt(texture->newImage());
+    static engine::RefPtr<engine::Image> picturePixels(const engine::Sprite* sprite) { return pixelsOf(sprite); }
+
+    P* decoration = nullptr;
+};
+
+// The base of the ice-pop decoration's tests: the game's set-up with the freezer's pop stored (a
+// render texture's picture, as the freezing step leaves it) and the ice-pop decoration running.
+class DecorationFixture : public DecorationSceneFixture<IcePopDecorationProbe> {
+protected:
+    // The pop's colours in the stored snapshot, over the mould's pop area (columns 70-349, rows
+    // 30-489 from the top of the 420 x 520 picture): its top band (rows 30-144) apart, so that the
+    // picture shows which way up it is drawn; the rest is transparent.
+    static constexpr engine::Rgba kPopColor{200, 60, 30, 255};
+    static constexpr engine::Rgba kPopTopColor{40, 90, 200, 255};
+    static constexpr int kPopWidth = 420;
+    static constexpr int kPopHeight = 520;
+
+    static bool insidePop(int x, int yFromTop) { return x >= 70 && x <= 349 && yFromTop >= 30 && yFromTop <= 489; }
+
+    // Stores the freezer's snapshot of the pop in AppManager, as a render texture's sprite.
+    static void storeFrozenPop() {
+        engine::Sprite* pop = pictureSprite(kPopWidth, kPopHeight, [](int x, int y) {
+            if (!insidePop(x, y)) return engine::Rgba(0, 0, 0, 0);
+            return y <= 144 ? kPopTopColor : kPopColor;
+        });
+        engine::RenderTexture* texture =
+            engine::RenderTexture::captureAround(pop, pop->getPosition(), pop->getContentSize());
+        engine::Sprite* snapshot = texture->getSprite();
+        snapshot->removeFromParent();
+        AppManager::getInstance()->setIcePopSprite(snapshot);
     }
 
-    IcePopDecorationProbe* decoration = nullptr;
+    // The decoration, running as the first scene with the freezer's pop, its first panel in.
+    IcePopDecorationProbe* runDecoration() {
+        storeFrozenPop();
+        return runDecorationScene();
+    }
 };
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ImageView.h"
 #include "support/Pixels.h"
 
@@ -21,6 +23,15 @@ inline bool showsPicture(const engine::Node* node, const std::string& picture) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
     return sprite && texture && sprite->getTexture() == texture;
+}
+
+// The first of the node's own children that is a sprite showing `picture`, or null.
+inline engine::Sprite* childShowing(const engine::Node* node, const std::string& picture) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (showsPicture(sprite, picture)) return sprite;
+    }
+    return nullptr;
 }
 
 // The colour in the middle of the picture of `file`, premultiplied as drawn: the colour of a
@@ -46,6 +57,35 @@ inline std::vector<engine::ParticleSystem*> particlesOn(const engine::Node* node
     for (engine::Node* child : node->getChildren())
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(particles);
     return found;
+}
+
+// Every node of type T in the tree under `root` (root included), depth first in child order, for
+// which `test` holds (every one without a test).
+template <typename T>
+std::vector<T*> nodesUnder(engine::Node* root, const std::function<bool(const T*)>& test = {}) {
+    std::vector<T*> found;
+    if (!root) return found;
+    auto* node = dynamic_cast<T*>(root);
+    if (node && (!test || test(node))) found.push_back(node);
+    for (engine::Node* child : root->getChildren()) {
+        std::vector<T*> below = nodesUnder<T>(child, test);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// The first image button under `root` showing `picture` normally, or null.
+inline engine::ImageButton* buttonShowing(engine::Node* root, const std::string& picture) {
+    std::vector<engine::ImageButton*> buttons = nodesUnder<engine::ImageButton>(
+        root, [&picture](const engine::ImageButton* button) { return showsPicture(button->getShownImage(), picture); });
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+// The first sprite under `root` showing `picture`, or null.
+inline engine::Sprite* spriteShowing(engine::Node* root, const std::string& picture) {
+    std::vector<engine::Sprite*> sprites = nodesUnder<engine::Sprite>(
+        root, [&picture](const engine::Sprite* sprite) { return showsPicture(sprite, picture); });
+    return sprites.empty() ? nullptr : sprites.front();
 }
 
 }  // namespace testsupport

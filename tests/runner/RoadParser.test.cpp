@@ -20,6 +20,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         double seconds;
         double tilt[3];
         const char* name;
+        const char* toName = "";
     };
     const Case cases[] = {
         {"tap 320 480", Kind::Tap, {320, 480}, {}, 0, {}, ""},
@@ -28,6 +29,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"drag 1 2 3 4 0", Kind::Drag, {1, 2}, {3, 4}, 0, {}, ""},
         {"tap-image btn_next.png", Kind::TapImage, {}, {}, 0, {}, "btn_next.png"},
         {"tap-image   a picture.png  ", Kind::TapImage, {}, {}, 0, {}, "a picture.png"},
+        {"drag-image fruit2.png lid.png 1.5", Kind::DragImage, {}, {}, 1.5, {}, "fruit2.png", "lid.png"},
         {"wait 2.25", Kind::Wait, {}, {}, 2.25, {}, ""},
         {"back", Kind::Back, {}, {}, 0, {}, ""},
         {"tilt 0.5 -0.25 -1", Kind::Tilt, {}, {}, 0, {0.5, -0.25, -1}, ""},
@@ -55,6 +57,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         EXPECT_DOUBLE_EQ(step.tiltY, c.tilt[1]);
         EXPECT_DOUBLE_EQ(step.tiltZ, c.tilt[2]);
         EXPECT_EQ(step.name, c.name);
+        EXPECT_EQ(step.toName, c.toName);
     }
 }
 
@@ -80,7 +83,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, wait, back, tilt, background, foreground, shot, treat, open)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, open)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -97,6 +100,10 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"tilt 0 0", "tilt takes 3 numbers, got 2: tilt X Y Z"},
         {"tap-image", "tap-image needs a picture name: tap-image NAME"},
         {"tap-image # only a comment", "tap-image needs a picture name"},
+        {"drag-image a.png b.png", "drag-image takes two picture names and the seconds: drag-image FROM TO SECONDS"},
+        {"drag-image a.png b.png c.png", "drag-image takes two picture names and the seconds"},
+        {"drag-image a.png b c.png 1", "drag-image takes two picture names and the seconds"},
+        {"drag-image a.png b.png -1", "SECONDS may not be negative: drag-image FROM TO SECONDS"},
         {"shot", "shot takes one name: shot NAME"},
         {"shot two names", "shot takes one name: shot NAME"},
         {"shot home.png", "write the shot name without \".png\": shot home"},

@@ -153,14 +153,38 @@ TEST_F(RoadPlayerTest, StopsAtAPictureThatIsNotShownNow) {
     EXPECT_EQ(journal.startingWith("began"), Lines{"began 20 30 after frame 7"});
 }
 
+TEST_F(RoadPlayerTest, ADragBetweenTwoPicturesRunsFromTheCentreOfOneToTheOther) {
+    addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
+    addPicture("lid.png", 10, 10, [](int, int) { return engine::Rgba(255, 0, 0, 255); });
+    engine::Sprite* cup = engine::Sprite::create("cup.png");
+    cup->setPosition(20, 30);
+    scene->addChild(cup);
+    engine::Sprite* lid = engine::Sprite::create("lid.png");
+    lid->setPosition(80, 60);
+    scene->addChild(lid);
+
+    EXPECT_FALSE(play("drag-image cup.png lid.png 0.05"));
+    EXPECT_EQ(journal.entries(), (Lines{"began 20 30 after frame 1", "moved 40 40 after frame 3",
+                                        "moved 60 50 after frame 4", "moved 80 60 after frame 5",
+                                        "ended 80 60 after frame 5"}));
+
+    lid->setVisible(false);
+    std::optional<RoadError> failure = play("drag-image cup.png lid.png 0");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->toString(), "test.road:1: no visible, enabled widget or sprite shows 'lid.png' now");
+}
+
 TEST_F(RoadPlayerTest, CheckFindsEveryPictureTheGameDoesNotHave) {
     addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
-    ParsedRoad road = parseRoad("tap-image cup.png\ntap-image lid.png\nwait 1\ntap-image straw.png", "test.road");
+    ParsedRoad road = parseRoad(
+        "tap-image cup.png\ntap-image lid.png\nwait 1\ntap-image straw.png\ndrag-image cup.png bowl.png 1", "test.road");
     std::vector<RoadError> errors = player.check(road.steps, "test.road");
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].line, 2);
     EXPECT_NE(errors[0].message.find("unknown picture 'lid.png'"), std::string::npos) << errors[0].message;
     EXPECT_EQ(errors[1].line, 4);
+    EXPECT_EQ(errors[2].line, 5);
+    EXPECT_NE(errors[2].message.find("unknown picture 'bowl.png'"), std::string::npos) << errors[2].message;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "support/Pixels.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "engine/render/ImmediateDraw.h"
@@ -25,6 +27,19 @@ int countPixels(const engine::Image& image, const std::function<bool(const engin
         for (int x = 0; x < image.getWidth(); ++x) count += test(pixelAt(image, x, y)) ? 1 : 0;
     }
     return count;
+}
+
+std::vector<engine::Rgba> opaqueColors(const engine::Image& image) {
+    std::vector<engine::Rgba> colors;
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const engine::Rgba c = pixelAt(image, x, y);
+            const std::uint32_t packed = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+            if (c.a == 255 && seen.insert(packed).second) colors.push_back(c);
+        }
+    }
+    return colors;
 }
 
 bool near(const engine::Rgba& a, const engine::Rgba& b, int tolerance) {

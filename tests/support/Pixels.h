@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Color.h"
@@ -26,6 +27,8 @@ engine::Rgba pixelAt(const engine::Image& image, int x, int yFromTop);
 engine::Rgba pixelAtFromBottom(const engine::Image& image, int x, int yFromBottom);
 // The number of pixels for which `test` holds.
 int countPixels(const engine::Image& image, const std::function<bool(const engine::Rgba&)>& test);
+// The distinct colours of the image's fully opaque pixels, in the order they are first met.
+std::vector<engine::Rgba> opaqueColors(const engine::Image& image);
 // True when every channel differs by at most `tolerance`.
 bool near(const engine::Rgba& a, const engine::Rgba& b, int tolerance = 1);
 

@@ -7,6 +7,12 @@
 
 namespace testsupport {
 
+void SceneClock::restart() { _startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds(); }
+
+double SceneClock::now() const { return engine::SceneManager::getInstance()->getTotalTimeSeconds() - _startSeconds; }
+
+void SceneClock::advanceTo(double seconds) const { advance(seconds - now()); }
+
 void expectTimeline(const std::vector<Moment>& moments, double startSeconds, double toleranceSeconds,
                     const std::function<void()>& whileWaiting) {
     if (moments.empty()) return;
@@ -20,6 +26,16 @@ void expectTimeline(const std::vector<Moment>& moments, double startSeconds, dou
         }
         EXPECT_NEAR(now(), moment.seconds, toleranceSeconds);
     }
+}
+
+void Stopwatch::restart() { _startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds(); }
+
+double Stopwatch::seconds() const {
+    return engine::SceneManager::getInstance()->getTotalTimeSeconds() - _startSeconds;
+}
+
+void Stopwatch::advanceTo(double seconds) const {
+    if (seconds > this->seconds()) advance(seconds - this->seconds());
 }
 
 }  // namespace testsupport

@@ -6,6 +6,24 @@
 
 namespace testsupport {
 
+// The scene manager's clock read from a start of its own: the time line of a test.
+class SceneClock {
+public:
+    // Starts now.
+    SceneClock() { restart(); }
+    // Starts again now.
+    void restart();
+    // Seconds since the start.
+    double now() const;
+    // Runs whole frames until `seconds` after the start.
+    void advanceTo(double seconds) const;
+    // The scene manager's total time at the start, as expectTimeline takes it.
+    double startSeconds() const { return _startSeconds; }
+
+private:
+    double _startSeconds = 0.0;
+};
+
 // One moment of an animated timeline: what shows, and when, in seconds from the timeline's start.
 struct Moment {
     std::string what;
@@ -19,5 +37,23 @@ struct Moment {
 // moment that has not shown a second after the last one's time fails.
 void expectTimeline(const std::vector<Moment>& moments, double startSeconds, double toleranceSeconds,
                     const std::function<void()>& whileWaiting = {});
+
+// Virtual time from a starting moment, read from the scene manager's clock.
+class Stopwatch {
+public:
+    // Starts now.
+    Stopwatch() { restart(); }
+    // Starts again from now.
+    void restart();
+    // The scene manager's total time when the watch started, as expectTimeline takes it.
+    double startSeconds() const { return _startSeconds; }
+    // Seconds since the start.
+    double seconds() const;
+    // Runs whole frames until `seconds` have passed since the start (none when they have).
+    void advanceTo(double seconds) const;
+
+private:
+    double _startSeconds = 0.0;
+};
 
 }  // namespace testsupport

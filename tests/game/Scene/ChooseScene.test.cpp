@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Layer/IcePopBgLayer.h"
+#include "Scene/IceCreamChooseCookie.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/SlushyChooseCup.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/TextureCache.h"
@@ -219,16 +221,16 @@ TEST_F(ChooseSceneTest, AWiggleTurnsEveryTreatTogetherAndBackToStraight) {
     }
 }
 
-// A treat sparkles on its button; a second later the treat's first step fades in, or, for a treat
-// whose steps are still to come, the chooser is ready for another tap.
+// A treat sparkles on its button; a second later the treat's first step fades in.
 TEST_F(ChooseSceneTest, EachTreatSparklesAndASecondLaterOpensItsFirstStep) {
     const struct {
         const char* treat;
-        std::function<bool(const Node* layer)> isFirstStep;  // empty: the chooser stays
+        std::function<bool(const Node* layer)> isFirstStep;
     } treats[] = {
         {"choose3.png", [](const Node* layer) { return dynamic_cast<const IcePopChooseCup*>(layer) != nullptr; }},
-        {"choose2.png", {}},
-        {"choose1.png", {}},
+        {"choose2.png",
+         [](const Node* layer) { return dynamic_cast<const IceCreamChooseCookie*>(layer) != nullptr; }},
+        {"choose1.png", [](const Node* layer) { return dynamic_cast<const SlushyChooseCup*>(layer) != nullptr; }},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(treats[i].treat);
@@ -258,23 +260,12 @@ TEST_F(ChooseSceneTest, EachTreatSparklesAndASecondLaterOpensItsFirstStep) {
         EXPECT_TRUE(chooser->_isBusy);
         EXPECT_EQ(manager->getRunningScene(), scene);
         testsupport::advance(0.1);
-        if (treats[i].isFirstStep) {
-            EXPECT_TRUE(chooser->_isBusy) << "the chooser is on its way out";
-            ASSERT_NE(manager->getRunningScene(), scene);
-            EXPECT_TRUE(treats[i].isFirstStep(manager->getRunningScene()->getChildren().front()));
-            EXPECT_TRUE(manager->isTransitionRunning());
-            testsupport::advance(0.5);
-            EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
-            continue;
-        }
-        EXPECT_FALSE(chooser->_isBusy) << "nowhere to go yet: the chooser stays usable";
-        EXPECT_EQ(manager->getRunningScene(), scene);
-        EXPECT_FALSE(manager->isTransitionRunning());
-        testsupport::advance(1.0);
-        EXPECT_TRUE(testsupport::particlesOn(button).empty()) << "the burst removes itself";
-
-        testsupport::tap(kTreatTapPoints[i]);
-        EXPECT_EQ(testsupport::particlesOn(button).size(), 1u) << "a second go";
+        EXPECT_TRUE(chooser->_isBusy) << "the chooser is on its way out";
+        ASSERT_NE(manager->getRunningScene(), scene);
+        EXPECT_TRUE(treats[i].isFirstStep(manager->getRunningScene()->getChildren().front()));
+        EXPECT_TRUE(manager->isTransitionRunning());
+        testsupport::advance(0.5);
+        EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
     }
 }
 

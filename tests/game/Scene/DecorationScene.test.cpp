@@ -418,8 +418,9 @@ TEST_F(DecorationSceneTest, TheCaptureKeepsThePopWithItsToppingCentredWithoutSti
     // The capture spans x 110-530 and y 290-810 of the screen: the topping's middle, at (320, 480),
     // is its pixel (210, 330) from the top; the pop shows around it.
     EXPECT_EQ(testsupport::pixelAt(*picture, 210, 330), topping);
-    EXPECT_EQ(testsupport::pixelAt(*picture, 210, 100), kPopColor);
-    EXPECT_EQ(testsupport::pixelAt(*picture, 75, 35), kPopColor) << "the pop's own corner, where it was";
+    EXPECT_EQ(testsupport::pixelAt(*picture, 210, 100), kPopTopColor) << "upright";
+    EXPECT_EQ(testsupport::pixelAt(*picture, 75, 35), kPopTopColor) << "the pop's own corner, where it was";
+    EXPECT_EQ(testsupport::pixelAt(*picture, 344, 484), kPopColor);
     // Off the pop everything is clear: no stick below it (columns 185-235), no table, no wallpaper.
     const struct {
         int x, yFromTop;

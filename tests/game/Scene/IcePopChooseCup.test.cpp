@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App/AppManager.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "Widget/IcePopCupButton.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Scene.h"
@@ -278,7 +279,7 @@ TEST_F(IcePopChooseCupTest, OnATallScreenTheMouldLandsAt392WhileTheTableStandsOn
     EXPECT_EQ(AppManager::getInstance()->getIcePopCup(), 1);
 }
 
-TEST_F(IcePopChooseCupTest, NextPlaysItsSoundOnceAMouldIsChosen) {
+TEST_F(IcePopChooseCupTest, NextLeadsOnToTheFruitsOnceAMouldIsChosen) {
     runReadyChooser();
     tapMould(4);
     testsupport::advance(0.8);
@@ -287,7 +288,9 @@ TEST_F(IcePopChooseCupTest, NextPlaysItsSoundOnceAMouldIsChosen) {
     EXPECT_EQ(testsupport::audioCalls().size(), 1u);
     EXPECT_EQ(testsupport::countAudioCalls("effect next page.mp3"), 1);
     testsupport::step();
-    EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), chooser->getParent()) << "the next step is to come";
+    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    EXPECT_NE(dynamic_cast<IcePopChooseFlavor*>(running->getChildren().front()), nullptr);
+    EXPECT_EQ(AppManager::getInstance()->getIcePopCup(), 4) << "carried on in AppManager";
 }
 
 }  // namespace

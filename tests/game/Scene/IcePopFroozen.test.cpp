@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/AppManager.h"
+#include "Scene/IcePopDecoration.h"
 #include "Widget/IcePop.h"
 #include "Widget/IcePopFreezer.h"
 #include "Widget/IcePopMould.h"
@@ -191,9 +192,15 @@ TEST_F(IcePopFroozenTest, TheMouldGoesInTheDoorShutsItFreezesAndThePopComesOut) 
     EXPECT_TRUE(testsupport::near(testsupport::pixelAt(*picture, 347, 87), testsupport::colourAtCentreOf("ice7.png"), 2));
     snapshot->removeFromParent();
 
-    // Next plays its sound; the decoration step is still to come, so the step stays.
+    // Next leads on to the decoration, which decorates this very pop.
     testsupport::tap(testsupport::centreOf(froozen->_topRightButton));
     EXPECT_EQ(testsupport::countAudioCalls("effect next page.mp3"), 1);
+    testsupport::advance(0.6);
+    engine::Scene* next = engine::SceneManager::getInstance()->getRunningScene();
+    auto* decoration = dynamic_cast<IcePopDecoration*>(next->getChildren().front());
+    ASSERT_NE(decoration, nullptr);
+    EXPECT_EQ(decoration->getStage(), 1);
+    EXPECT_EQ(AppManager::getInstance()->getIcePopSprite(), snapshot);
 }
 
 TEST_F(IcePopFroozenTest, ShuttingTheDoorWithTheMouldOutsideStartsNothing) {

@@ -11,10 +11,21 @@
 #include "App/AppManager.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Scene/EatScene.h"
+#include "Scene/IceCreamChooseCookie.h"
+#include "Scene/IceCreamChooseCream.h"
+#include "Scene/IceCreamCreate.h"
+#include "Scene/IceCreamCut.h"
+#include "Scene/IceCreamDecoration.h"
 #include "Scene/IcePopChooseCup.h"
+#include "Scene/IcePopChooseFlavor.h"
 #include "Scene/IcePopDecoration.h"
 #include "Scene/IcePopFroozen.h"
+#include "Scene/IcePopMakeJuice.h"
 #include "Scene/IcePopMixJuice.h"
+#include "Scene/SlushyChooseCup.h"
+#include "Scene/SlushyChooseCupCover.h"
+#include "Scene/SlushyCreate.h"
+#include "Scene/SlushyDecoration.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/scene/ParticleSystem.h"
@@ -121,10 +132,26 @@ StepRow stepRow(const char* scene, SlotLook next, SlotLook reset, SlotLook back,
 
 const StepRow kSteps[] = {
     stepRow<IcePopChooseCup>("IcePopChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, true, true),
+    stepRow<IceCreamChooseCookie>("IceCreamChooseCookie", {"btn_next.png", Start::ScaledOut},
+                                  {"btn_reset.png", Start::ScaledOut}, {}, true, true),
+    stepRow<IcePopChooseFlavor>("IcePopChooseFlavor", {"btn_next.png", Start::ScaledOut},
+                                {"btn_reset.png", Start::ScaledOut}, {}, true, false),
+    stepRow<IcePopMakeJuice>("IcePopMakeJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
+    stepRow<IceCreamChooseCream>("IceCreamChooseCream", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamCut>("IceCreamCut", {"btn_next.png", Start::Invisible}, {}, {}, false, false),
+    stepRow<IceCreamCreate>("IceCreamCreate", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<IceCreamDecoration>("IceCreamDecoration", {"btn_next.png", Start::Shown},
+                                {"btn_reset.png", Start::ScaledOut}, {"btn_back.png", Start::Invisible}, false, false),
     stepRow<IcePopMixJuice>("IcePopMixJuice", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopFroozen>("IcePopFroozen", {"btn_next.png", Start::Invisible}, {}, {}, true, false),
     stepRow<IcePopDecoration>("IcePopDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
                               {"btn_back.png", Start::Invisible}, true, false),
+    stepRow<SlushyChooseCup>("SlushyChooseCup", {"btn_next.png", Start::ScaledOut}, {}, {}, false, true),
+    stepRow<SlushyChooseCupCover>("SlushyChooseCupCover", {"btn_next.png", Start::ScaledOut}, {}, {}, false, false),
+    stepRow<SlushyCreate>("SlushyCreate", {"btn_next.png", Start::ScaledOut}, {"btn_reset.png", Start::ScaledOut}, {},
+                          false, false),
+    stepRow<SlushyDecoration>("SlushyDecoration", {"btn_next.png", Start::Shown}, {"btn_reset.png", Start::ScaledOut},
+                              {"btn_back.png", Start::Invisible}, false, false),
 };
 
 // Where the corner slots stand on a 640 x 960 screen with their 100 x 100 pictures.
@@ -160,10 +187,12 @@ TEST_F(StepFrameTest, EveryStepSetsUpItsCornerButtonsBackdropAndMusicAsItsFlowSa
             EXPECT_FALSE(slots[slot]->isVisible()) << "slot " << slot << " is not used";
         }
 
-        auto* background = dynamic_cast<IcePopBgLayer*>(layer->getChildren().empty() ? nullptr
-                                                                                       : layer->getChildren().front());
-        const bool hasDefaultBackground = background && background->getLocalZOrder() == 1 &&
-                                          !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        bool hasDefaultBackground = false;
+        for (Node* child : layer->getChildren()) {
+            auto* background = dynamic_cast<IcePopBgLayer*>(child);
+            hasDefaultBackground |= background && background->getLocalZOrder() == 1 &&
+                                    !background->getChildByTag(IcePopBgLayer::kCustomBgTag);
+        }
         EXPECT_EQ(hasDefaultBackground, row.defaultBackground);
         EXPECT_EQ(testsupport::countAudioCalls("music music_game.mp3"), row.startsMusic ? 1 : 0);
     }
@@ -296,7 +325,7 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
         step->reset()->setScale(1.0f);
         int resets = 0;
 
-        StepFrame::askReset(step, [&resets] { ++resets; });
+        EXPECT_TRUE(StepFrame::askReset(step, [&resets] { ++resets; }));
         EXPECT_EQ(testsupport::audioCalls().size(), 1u);
         EXPECT_EQ(testsupport::countAudioCalls("effect reset.mp3"), 1);
         DialogLayer* dialog = testsupport::dialogOn(step);
@@ -320,9 +349,18 @@ TEST_F(StepFrameTest, YesToTheResetQuestionResetsOnceAfterTheBoardHasShrunkAndNo
 
 TEST_F(StepFrameTest, TheResetQuestionCanBeAskedWithoutItsSound) {
     TestStep* step = runTestStep();
-    StepFrame::askReset(step, [] {}, false);
+    EXPECT_TRUE(StepFrame::askReset(step, [] {}, false));
     EXPECT_EQ(testsupport::countAudioCalls("effect"), 0);
     EXPECT_EQ(testsupport::dialogsOn(step), 1);
+}
+
+TEST_F(StepFrameTest, AResetQuestionWithNowhereToOpenSaysSo) {
+    runTestStep();
+    int resets = 0;
+    EXPECT_FALSE(StepFrame::askReset(nullptr, [&resets] { ++resets; }));
+    EXPECT_TRUE(log.contains("container must not be nil!"));
+    testsupport::advance(1.0);
+    EXPECT_EQ(resets, 0);
 }
 
 // --- A finished step ---------------------------------------------------------------------------
