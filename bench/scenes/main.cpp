@@ -6,6 +6,7 @@
 //   scene_costs logic INDEX KIND      under callgrind: one labelled dump per measured frame
 //   scene_costs draw INDEX KIND       drawn frames: WINDOW<TAB>FRAMES<TAB>MEAN_MS<TAB>DEAREST_MS<TAB>CLEAR_MS
 //   scene_costs table FOLDER          the Markdown table of the runs left in FOLDER
+//   scene_costs road INDEX            a row as one road (way there, lead-in, moment), to play and look
 //
 // KIND is `steady` (5 s and 60 s after the way there) or `busy` (the row's moment).
 #include <algorithm>
@@ -31,7 +32,7 @@ namespace {
 constexpr int kClearOnlyFrames = 60;
 
 int usage() {
-    std::cerr << "usage: scene_costs list | logic INDEX KIND | draw INDEX KIND | table FOLDER\n"
+    std::cerr << "usage: scene_costs list | logic INDEX KIND | draw INDEX KIND | table FOLDER | road INDEX\n"
                  "       KIND is steady or busy\n";
     return 2;
 }
@@ -64,6 +65,13 @@ int list(const SceneTable& table) {
         if (table.rows[i].measuresSteadyState()) std::cout << i << " steady " << table.rows[i].name << "\n";
         if (!table.rows[i].moment.empty()) std::cout << i << " busy " << table.rows[i].name << "\n";
     }
+    return 0;
+}
+
+int road(const SceneRow& row) {
+    std::cout << "# " << row.name << ": the way there\n" << row.wayThere;
+    if (row.moment.empty()) return 0;
+    std::cout << "# the lead-in\n" << row.leadIn << "# " << row.moment << "\n" << row.measured;
     return 0;
 }
 
@@ -173,6 +181,12 @@ int main(int argc, char** argv) {
     const std::string& mode = arguments[0];
     if (mode == "list" && arguments.size() == 1) return list(scenes);
     if (mode == "table" && arguments.size() == 2) return table(scenes, arguments[1]);
+    if (mode == "road" && arguments.size() == 2) {
+        std::size_t index = 0;
+        std::istringstream number(arguments[1]);
+        if (!(number >> index) || index >= scenes.rows.size()) return usage();
+        return road(scenes.rows[index]);
+    }
     if ((mode == "logic" || mode == "draw") && arguments.size() == 3) {
         const std::string& kind = arguments[2];
         std::size_t index = 0;
