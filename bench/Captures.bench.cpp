@@ -5,17 +5,10 @@
 
 #include <GLES2/gl2.h>
 
-#include "App/AppManager.h"
-#include "App/SearchPaths.h"
+#include "BenchGame.h"
 #include "Widget/IcePop.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/EngineState.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -28,27 +21,8 @@ constexpr int kFruitA = 11;
 constexpr int kFruitB = 2;
 constexpr int kLayers = 4;
 
-// A fresh game's files on a 720 x 1280 phone, drawing off as between frames, and a running scene.
-Scene* startScene() {
-    EngineState::reset();
-    AppManager::resetInstance();
-    LogSink::setEcho(false);
-    SceneManager* manager = SceneManager::getInstance();
-    manager->setGLView(GLView::createWithFrameSize("bench", {720, 1280}));
-    manager->getRenderer()->setDrawingEnabled(false);
-    FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
-    setupSearchPaths();
-    Scene* scene = Scene::create();
-    manager->runWithScene(scene);
-    manager->tick();
-    return scene;
-}
-
-void finish() {
-    EngineState::reset();
-    AppManager::resetInstance();
-    LogSink::setEcho(true);
-}
+// A fresh game on a 720 x 1280 phone.
+Scene* startScene() { return startBenchGame({720, 1280}); }
 
 IcePop* frozenPop(Scene* scene) {
     IcePop* pop = BaseNode::create<IcePop>();
@@ -68,7 +42,7 @@ void BM_FreezerPopComesOut(benchmark::State& state) {
         glFinish();
         AutoreleasePool::getInstance().drain();
     }
-    finish();
+    endBenchGame();
 }
 BENCHMARK(BM_FreezerPopComesOut)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +56,7 @@ void BM_FreezerSnapshot(benchmark::State& state) {
         AutoreleasePool::getInstance().drain();
     }
     state.SetLabel("420 x 520");
-    finish();
+    endBenchGame();
 }
 BENCHMARK(BM_FreezerSnapshot)->Unit(benchmark::kMillisecond);
 

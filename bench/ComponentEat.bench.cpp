@@ -8,19 +8,13 @@
 
 #include <vector>
 
-#include "App/AppManager.h"
-#include "App/SearchPaths.h"
+#include "BenchGame.h"
 #include "Model/ComponentEat.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/EngineState.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -33,21 +27,8 @@ using namespace engine;
 
 constexpr int kTreatSide = 500;
 
-// A fresh game on a 640 x 960 screen, drawing off as between frames, and a running scene.
-Scene* startGame() {
-    EngineState::reset();
-    AppManager::resetInstance();
-    LogSink::setEcho(false);
-    SceneManager* manager = SceneManager::getInstance();
-    manager->setGLView(GLView::createWithFrameSize("bench", {640, 960}));
-    manager->getRenderer()->setDrawingEnabled(false);
-    FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
-    setupSearchPaths();
-    Scene* scene = Scene::create();
-    manager->runWithScene(scene);
-    manager->tick();
-    return scene;
-}
+// A fresh game on a 640 x 960 screen.
+Scene* startGame() { return startBenchGame({640, 960}); }
 
 // An opaque 500 x 500 treat on an owner at (320, 480) of the scene, not bitten yet.
 ComponentEat* serveTreat(Scene* scene) {
@@ -81,9 +62,7 @@ ComponentEat* serveBittenTreat() {
 void finish(benchmark::State& state, double fraction, const char* label) {
     state.counters["visible"] = fraction;
     state.SetLabel(label);
-    EngineState::reset();
-    AppManager::resetInstance();
-    LogSink::setEcho(true);
+    endBenchGame();
 }
 
 // What every bite costs on the eating screen.
