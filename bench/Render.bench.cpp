@@ -62,10 +62,12 @@ void BM_FrameOf300Sprites(benchmark::State& state) {
     screen()->bind();
     const int mode = static_cast<int>(state.range(0));
     std::vector<engine::RefPtr<engine::Texture2D>> textures;
+    textures.reserve(6);
     for (int i = 0; i < 6; ++i) textures.push_back(makeTexture(64, 64, disc));
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, 576), y(0, 896);
     std::vector<Quad> quads;
+    quads.reserve(300);
     for (int i = 0; i < 300; ++i) quads.push_back(Quad::fromRect(Rect(x(random), y(random), 64, 64)));
     engine::DrawParams params;
     params.projection = engine::Mat4::orthographic(0, 640, 0, 960);

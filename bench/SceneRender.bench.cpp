@@ -61,6 +61,7 @@ Scene* startScene() {
 void BM_FrameOf300Sprites(benchmark::State& state) {
     Scene* scene = startScene();
     std::vector<RefPtr<Texture2D>> textures;
+    textures.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i) textures.push_back(makeDisc(64, Rgba(250, 120 + 20 * i, 40, 255)));
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(32, 608), y(32, 928), turn(0, 360);

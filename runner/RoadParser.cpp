@@ -14,6 +14,10 @@
 
 namespace {
 
+// The longest wait or drag a road may ask for. Longer ones are surely typing mistakes, and the
+// frame loop's pacing could not even measure them.
+constexpr double kMaxStepSeconds = 3600.0;
+
 // What a step's arguments are, for parsing and for the help text.
 enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step };
 
@@ -30,7 +34,8 @@ constexpr StepSyntax kSteps[] = {
     {"drag", RoadStep::Kind::Drag, Arguments::Drag, "drag X1 Y1 X2 Y2 SECONDS",
      "a finger down at (X1, Y1), moved evenly to (X2, Y2) over SECONDS, then up"},
     {"tap-image", RoadStep::Kind::TapImage, Arguments::Picture, "tap-image NAME",
-     "a tap on the centre of the topmost visible, enabled widget or sprite showing picture NAME"},
+     "a tap on the centre of the topmost visible, enabled widget or sprite showing picture NAME, where a "
+     "touch reaches it"},
     {"drag-image", RoadStep::Kind::DragImage, Arguments::PictureDrag, "drag-image FROM TO SECONDS",
      "a drag, as drag does, from the centre of what shows picture FROM to the centre of what shows picture TO "
      "(names without blanks)"},
@@ -221,9 +226,16 @@ private:
     }
 
     bool checkSeconds(double seconds, std::string& error) const {
-        if (seconds >= 0.0) return true;
-        error = "SECONDS may not be negative: " + std::string(_syntax.usage);
-        return false;
+        if (seconds < 0.0) {
+            error = "SECONDS may not be negative: " + std::string(_syntax.usage);
+            return false;
+        }
+        if (seconds > kMaxStepSeconds) {
+            error = "SECONDS may be at most " + std::to_string(static_cast<int>(kMaxStepSeconds)) +
+                    " (one hour): " + _syntax.usage;
+            return false;
+        }
+        return true;
     }
 
     const StepSyntax& _syntax;

@@ -25,8 +25,8 @@ struct ParsedRoad {
 
 // Reads a road, one step a line. Blank lines are skipped; `#` at the start of a line or after a
 // blank starts a comment. Words are separated by blanks; a picture name is the rest of its line.
-// Numbers are decimal; seconds may not be negative; shot names are plain file names (no folder,
-// no ".png"), each used once. `fileName` only labels the errors.
+// Numbers are decimal; seconds lie between 0 and 3600 (one hour); shot names are plain file
+// names (no folder, no ".png"), each used once. `fileName` only labels the errors.
 ParsedRoad parseRoad(const std::string& text, const std::string& fileName);
 
 // The road steps and their arguments, one a line, for the runner's help.

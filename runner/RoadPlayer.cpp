@@ -1,10 +1,9 @@
 #include "RoadPlayer.h"
 
 #include <algorithm>
-#include <utility>
+#include <string>
 
 #include "App/ProcessExit.h"
-#include "PictureFinder.h"
 #include "ShotFolder.h"
 #include "StepOpener.h"
 #include "TreatServer.h"
@@ -13,11 +12,19 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/PictureFinder.h"
 
 namespace {
 
 // The one finger a road uses.
 constexpr int kFingerId = 0;
+
+// Why a step cannot use the picture: nothing shows it, or what shows it will not do.
+std::string targetProblem(const std::string& picture, const engine::PictureFinder::TouchTarget& target,
+                          const std::string& what) {
+    if (target.problem.empty()) return "no visible, enabled widget or sprite shows '" + picture + "' now";
+    return "'" + picture + "' is shown but " + what + ": " + target.problem;
+}
 
 }  // namespace
 
@@ -67,18 +74,19 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             drag(step);
             break;
         case Kind::TapImage: {
-            std::optional<engine::Vec2> centre = PictureFinder::findCentre(step.name);
-            if (!centre) return "no visible, enabled widget or sprite shows '" + step.name + "' now";
-            tapAt(*centre);
+            const engine::PictureFinder::TouchTarget target = engine::PictureFinder::findTouchTarget(step.name);
+            if (!target.node) return targetProblem(step.name, target, "a tap cannot reach it");
+            tapAt(target.worldPoint);
             break;
         }
         case Kind::DragImage: {
+            const engine::PictureFinder::TouchTarget from = engine::PictureFinder::findTouchTarget(step.name);
+            if (!from.node) return targetProblem(step.name, from, "a drag cannot start on it");
+            const engine::PictureFinder::TouchTarget to = engine::PictureFinder::findDropTarget(step.toName);
+            if (!to.node) return targetProblem(step.toName, to, "a drag cannot end on it");
             RoadStep drag = step;
-            for (auto [picture, point] : {std::pair{&step.name, &drag.from}, std::pair{&step.toName, &drag.to}}) {
-                std::optional<engine::Vec2> centre = PictureFinder::findCentre(*picture);
-                if (!centre) return "no visible, enabled widget or sprite shows '" + *picture + "' now";
-                *point = *centre;
-            }
+            drag.from = from.worldPoint;
+            drag.to = to.worldPoint;
             this->drag(drag);
             break;
         }

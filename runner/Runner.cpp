@@ -6,11 +6,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "App/IceTreatsApplication.h"
 #include "RoadParser.h"
 #include "RoadPlayer.h"
 #include "ShotFolder.h"
 #include "TemporaryFolder.h"
 #include "android/PlatformGlue.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     config.frameSizeInPixels = options.frameSize;
     config.resourceRoot = std::filesystem::absolute(options.resourceRoot).string();
     config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
+    config.resourceManifest = options.resourceManifest;
     std::error_code folderFailure;
     std::filesystem::create_directories(config.writablePath, folderFailure);
     if (folderFailure || config.writablePath.empty()) {
@@ -67,6 +70,12 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
 
     android::PlatformGlue glue(config);
     if (!glue.launch()) {
+        if (!glue.getResourceProblems().empty()) {
+            errors << "icetreats: the resource root " << options.resourceRoot
+                   << " cannot be played; these files are missing or cannot be loaded:\n";
+            for (const std::string& problem : glue.getResourceProblems()) errors << "  " << problem << "\n";
+            return kRunnerBadInput;
+        }
         errors << "icetreats: the game did not launch\n";
         return kRunnerFailed;
     }
@@ -79,8 +88,13 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         return kRunnerBadInput;
     }
 
-    // The road begins on the game's first frame.
+    // The road begins on the game's first frame, which runs the first scene.
     glue.frame();
+    if (!engine::SceneManager::getInstance()->getRunningScene()) {
+        errors << "icetreats: the launch left no running scene: the game's first scene, "
+               << IceTreatsApplication::getFirstSceneName() << ", could not be made\n";
+        return kRunnerFailed;
+    }
     if (std::optional<RoadError> failure = player.play(road.steps, options.roadFile)) {
         errors << failure->toString() << "\n";
         return kRunnerFailed;
@@ -94,10 +108,10 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         out << "the game quit during " << where << "; the rest of the road was not played\n";
     }
     const std::vector<std::string> written = shots.commit(problem);
+    for (const std::string& path : written) out << "wrote " << path << "\n";
     if (!problem.empty()) {
         errors << "icetreats: " << problem << "\n";
         return kRunnerFailed;
     }
-    for (const std::string& path : written) out << "wrote " << path << "\n";
     return kRunnerPlayed;
 }

@@ -77,7 +77,7 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            "  --size WxH        the screen in pixels (default " +
            pixels(defaults.frameSize.width) + "x" + pixels(defaults.frameSize.height) +
            ")\n"
-           "  --resources DIR   the resource root (default " +
+           "  --resources DIR   the resource root, holding every file of the manifest (default " +
            defaults.resourceRoot +
            ")\n"
            "  --writable DIR    the folder the game writes to (default: a fresh temporary folder)\n"
@@ -93,6 +93,7 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            "Road steps, one a line (points in world units: 640 x 960 design space plus the screen's margins):\n" +
            roadStepsHelp() +
            "\n"
-           "Every input step is followed by one frame. A bad line or an unknown picture stops the\n"
-           "runner before anything is played; the shots are written only when the whole road played.\n";
+           "Every input step is followed by one frame. A bad line, an unknown picture or a resource\n"
+           "file that is missing or cut short stops the runner before anything is played; the shots\n"
+           "are written only when the whole road played.\n";
 }

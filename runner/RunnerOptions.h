@@ -11,6 +11,9 @@ struct RunnerOptions {
     engine::Size frameSize{720.0f, 1280.0f};
     // --resources DIR: the resource root. The default is the generated set of the build.
     std::string resourceRoot;
+    // The manifest of the files the resource root must hold (the project's manifest.tsv); no
+    // option sets it. Empty: the root is not checked.
+    std::string resourceManifest;
     // --writable DIR: the folder the game writes to. Empty (the default): a fresh temporary
     // folder, removed when the runner ends.
     std::string writablePath;

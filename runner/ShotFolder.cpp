@@ -32,6 +32,22 @@ std::string ShotFolder::stagingPathFor(const std::string& name) const {
     return (fs::path(_staging ? _staging->path() : "") / (name + ".png")).string();
 }
 
+std::string ShotFolder::targetFor(const std::string& name) const {
+    return (fs::path(_outFolder) / (name + ".png")).string();
+}
+
+std::string ShotFolder::checkTarget(const std::string& name) const {
+    const std::string target = targetFor(name);
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(target, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        return "cannot look at " + target + ": " + failure.message();
+    }
+    // A rename replaces a file or a link but not a folder.
+    if (fs::is_directory(status)) return "cannot move the shot into " + target + ": a folder of that name is there";
+    return "";
+}
+
 std::vector<std::string> ShotFolder::commit(std::string& error) {
     std::vector<std::string> written;
     std::error_code failure;
@@ -40,14 +56,20 @@ std::vector<std::string> ShotFolder::commit(std::string& error) {
         error = "cannot make " + _outFolder + ": " + failure.message();
         return written;
     }
+    // Checked before the first move, so that a shot that cannot go in leaves every older one as it was.
     for (const std::string& name : _names) {
-        const fs::path target = fs::path(_outFolder) / (name + ".png");
-        fs::rename(stagingPathFor(name), target, failure);
+        error = checkTarget(name);
+        if (!error.empty()) return written;
+    }
+    for (std::size_t i = 0; i < _names.size(); ++i) {
+        const std::string target = targetFor(_names[i]);
+        fs::rename(stagingPathFor(_names[i]), target, failure);
         if (failure) {
-            error = "cannot move the shot into " + target.string() + ": " + failure.message();
+            error = "cannot move the shot into " + target + ": " + failure.message() + "; not written:";
+            for (std::size_t rest = i; rest < _names.size(); ++rest) error += " " + _names[rest] + ".png";
             return written;
         }
-        written.push_back(target.string());
+        written.push_back(target);
     }
     return written;
 }

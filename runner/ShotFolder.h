@@ -24,10 +24,16 @@ public:
     void add(const std::string& name) { _names.push_back(name); }
 
     // Makes the out folder when missing and moves every shot into it, replacing older files of the
-    // same names; returns the final paths in the order the shots were taken, or sets `error`.
+    // same names; returns the final paths in the order the shots were taken. Every target is
+    // checked first: when one cannot take its shot, nothing is moved and `error` says why. Should a
+    // move still fail, `error` names the shots not written and the paths returned are those written.
     std::vector<std::string> commit(std::string& error);
 
 private:
+    std::string targetFor(const std::string& name) const;
+    // Why the shot NAME cannot go into the out folder, or "" when it can.
+    std::string checkTarget(const std::string& name) const;
+
     std::string _outFolder;
     std::unique_ptr<TemporaryFolder> _staging;
     std::vector<std::string> _names;

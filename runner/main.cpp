@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     RunnerOptions defaults;
     defaults.resourceRoot = ICETREATS_RESOURCE_DIR;
+    defaults.resourceManifest = ICETREATS_RESOURCE_MANIFEST;
     defaults.roadFile = ICETREATS_DEFAULT_ROAD;
 
     ParsedOptions parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);

@@ -13,11 +13,14 @@ namespace {
 
 // The scene the game opens on.
 using FirstScene = HomeScene;
+constexpr const char* kFirstSceneName = "HomeScene";
 
 // The portrait space every scene is laid out in, centred on screens of other shapes.
 constexpr engine::Size kDesignSize{640.0f, 960.0f};
 
 }  // namespace
+
+const char* IceTreatsApplication::getFirstSceneName() { return kFirstSceneName; }
 
 bool IceTreatsApplication::onLaunchFinished() {
     engine::SceneManager* sceneManager = engine::SceneManager::getInstance();

@@ -8,6 +8,10 @@ class IceTreatsApplication : public engine::Application {
 public:
     IceTreatsApplication() = default;
 
+    // The class name of the scene the launch runs first ("HomeScene"), for reports of a launch
+    // that left none running.
+    static const char* getFirstSceneName();
+
     // Makes the "My Game" view when the platform has none, fits the design space to the screen,
     // installs the search paths and runs the first scene at once. Always true.
     bool onLaunchFinished() override;

@@ -10,8 +10,11 @@
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "resources/ResourceCheck.h"
+#include "resources/ResourceManifest.h"
 
 namespace android {
 
@@ -44,6 +47,8 @@ bool PlatformGlue::launch() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!_config.resourceRoot.empty()) files->setResourceRoot(_config.resourceRoot);
     if (!_config.writablePath.empty()) files->setWritablePath(_config.writablePath);
+    // A game started on a broken set fails only later, where a scene loads the file, or not at all.
+    if (!_config.resourceManifest.empty() && !checkResources()) return false;
 
     startNativeSide();
     engine::Application* application = engine::Application::getInstance();
@@ -57,18 +62,36 @@ bool PlatformGlue::launch() {
     return application->onLaunchFinished();
 }
 
+bool PlatformGlue::checkResources() {
+    resources::ResourceManifest manifest;
+    std::string error;
+    if (!manifest.load(_config.resourceManifest, error)) {
+        _resourceProblems.push_back(error);
+        return false;
+    }
+    const std::string& root = engine::FileUtils::getInstance()->getResourceRoot();
+    for (const resources::ResourceProblem& problem : resources::checkResourceRoot(manifest, root)) {
+        _resourceProblems.push_back(problem.toString());
+    }
+    return _resourceProblems.empty();
+}
+
 void PlatformGlue::frame(float dt) {
     deliverTiltSample(dt);
-    engine::SceneManager::getInstance()->tick(dt);
+    engine::SceneManager* sceneManager = engine::SceneManager::getInstance();
+    sceneManager->tick(dt);
+    // A device ends every frame with its buffer swap, which hands the frame over to the GL; a
+    // driver that is never told so keeps every frame queued, and memory grows with each one.
+    sceneManager->getRenderer()->render();
     _clockSeconds += dt;
     if (_frameObserver) _frameObserver();
 }
 
 void PlatformGlue::frame() { frame(engine::SceneManager::getInstance()->getAnimationInterval()); }
 
-int PlatformGlue::run(double seconds, FramePacing pacing, const BetweenFrames& betweenFrames) {
+std::int64_t PlatformGlue::run(double seconds, FramePacing pacing, const BetweenFrames& betweenFrames) {
     const float interval = engine::SceneManager::getInstance()->getAnimationInterval();
-    int frames = 0;
+    std::int64_t frames = 0;
     if (pacing == FramePacing::FixedStep) {
         // Whole frames until the time is reached, within a hair of float rounding.
         for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += interval, ++frames) {

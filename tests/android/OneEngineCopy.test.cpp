@@ -103,8 +103,9 @@ TEST_F(OneEngineCopyTest, EverySingletonTheExecutableReachesIsTheGamesOwn) {
 
 TEST_F(OneEngineCopyTest, InputTheRunnerInjectsIsSeenByTheGame) {
     using TouchCount = std::size_t (*)();
-    const auto gameTouchCount =
-        reinterpret_cast<TouchCount>(asTheGameSeesIt(codeOf(&engine::PlatformInput::getActiveTouchCount)));
+    // Code is not data the test could change: the const only comes from the symbol lookup.
+    void* code = const_cast<void*>(asTheGameSeesIt(codeOf(&engine::PlatformInput::getActiveTouchCount)));
+    const auto gameTouchCount = reinterpret_cast<TouchCount>(code);
     ASSERT_NE(gameTouchCount, nullptr) << "the game library reaches no input of its own";
 
     runScene();

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -121,6 +122,35 @@ TEST_F(PlatformGlueTest, NoTiltReachesTheGameInTheBackground) {
     glue.enterForeground();
     glue.run(0.05);
     EXPECT_EQ(samples, 3);
+}
+
+TEST_F(PlatformGlueTest, ALaunchRefusesAResourceRootThatFailsItsManifestAndStartsNothing) {
+    testsupport::TempFolder folder;
+    folder.write("root/sounds/click.mp3", "ID3 and silence");
+    const std::string manifest =
+        folder.write("manifest.tsv",
+                     "# name folder kind width height look colour pixels use\n"
+                     "click.mp3\tsounds\tmp3\t-\t-\tsilent\t-\t-\tevery button\n"
+                     "btn_next.png\tresource/ui/public\tpng\t90\t90\tpanel\thash\t-\tthe next button\n"
+                     "title.mp3\tsounds\tmp3\t-\t-\tsilent\t-\t-\tthe title music\n");
+    struct Case {
+        std::string manifest;
+        Lines problems;
+    };
+    const Case cases[] = {
+        {manifest, {"resource/ui/public/btn_next.png: missing", "sounds/title.mp3: missing"}},
+        {folder.at("none.tsv"), {folder.at("none.tsv") + ": cannot be read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        android::GlueConfig config;
+        config.resourceRoot = folder.at("root");
+        config.resourceManifest = c.manifest;
+        PlatformGlue refusing(config);
+        EXPECT_FALSE(refusing.launch());
+        EXPECT_EQ(refusing.getResourceProblems(), c.problems);
+        EXPECT_FALSE(PlatformGlue::isNativeSideStarted());
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Layer/DialogLayer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 
 namespace testsupport {
 
@@ -43,12 +43,7 @@ inline engine::Label* messageLabelOf(const DialogLayer* dialog) {
 
 // The dialog's button showing `picture` ("btn_yes.png", "btn_no.png"), or null.
 inline engine::ImageButton* answerButtonOf(const DialogLayer* dialog, const std::string& picture) {
-    const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-    for (engine::Node* child : boardOf(dialog)->getChildren()) {
-        auto* button = dynamic_cast<engine::ImageButton*>(child);
-        if (button && texture && button->getShownImage()->getTexture() == texture) return button;
-    }
-    return nullptr;
+    return dynamic_cast<engine::ImageButton*>(engine::PictureFinder::findShowing(boardOf(dialog), picture));
 }
 
 }  // namespace testsupport

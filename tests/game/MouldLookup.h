@@ -6,6 +6,7 @@
 #include "Widget/IcePopMould.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/NodeLookup.h"
 
 namespace testsupport {
@@ -20,7 +21,7 @@ inline std::vector<std::string> juiceLayersOf(const IcePopMould* mould) {
         for (const engine::Node* layer : cavity->getChildren()) {
             int fruit = 0;
             for (int f = 1; f <= 20 && !fruit; ++f) {
-                if (showsPicture(layer, "pour_juice_" + std::to_string(f) + ".png")) fruit = f;
+                if (engine::PictureFinder::shows(layer, "pour_juice_" + std::to_string(f) + ".png")) fruit = f;
             }
             layers.push_back(engine::format("%d at (%.0f, %.0f) z %d", fruit, layer->getPositionX(),
                                             layer->getPositionY(), layer->getLocalZOrder()));

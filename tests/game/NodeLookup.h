@@ -6,30 +6,23 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "support/Pixels.h"
 
 namespace testsupport {
 
 // Reading what a scene's pieces show.
 
-// True when the node is a sprite showing `picture` (a file name as the game loads it).
-inline bool showsPicture(const engine::Node* node, const std::string& picture) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-    return sprite && texture && sprite->getTexture() == texture;
-}
-
 // The first of the node's own children that is a sprite showing `picture`, or null.
 inline engine::Sprite* childShowing(const engine::Node* node, const std::string& picture) {
     for (engine::Node* child : node->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
-        if (showsPicture(sprite, picture)) return sprite;
+        if (sprite && engine::PictureFinder::shows(sprite, picture)) return sprite;
     }
     return nullptr;
 }
@@ -46,7 +39,7 @@ inline engine::Rgba colourAtCentreOf(const std::string& file) {
 inline engine::ImageView* imageViewShowing(const engine::Node* node, const std::string& picture) {
     for (engine::Node* child : node->getChildren()) {
         auto* view = dynamic_cast<engine::ImageView*>(child);
-        if (view && showsPicture(view->getImage(), picture)) return view;
+        if (view && engine::PictureFinder::shows(view, picture)) return view;
     }
     return nullptr;
 }
@@ -77,14 +70,14 @@ std::vector<T*> nodesUnder(engine::Node* root, const std::function<bool(const T*
 // The first image button under `root` showing `picture` normally, or null.
 inline engine::ImageButton* buttonShowing(engine::Node* root, const std::string& picture) {
     std::vector<engine::ImageButton*> buttons = nodesUnder<engine::ImageButton>(
-        root, [&picture](const engine::ImageButton* button) { return showsPicture(button->getShownImage(), picture); });
+        root, [&picture](const engine::ImageButton* button) { return engine::PictureFinder::shows(button, picture); });
     return buttons.empty() ? nullptr : buttons.front();
 }
 
 // The first sprite under `root` showing `picture`, or null.
 inline engine::Sprite* spriteShowing(engine::Node* root, const std::string& picture) {
     std::vector<engine::Sprite*> sprites = nodesUnder<engine::Sprite>(
-        root, [&picture](const engine::Sprite* sprite) { return showsPicture(sprite, picture); });
+        root, [&picture](const engine::Sprite* sprite) { return engine::PictureFinder::shows(sprite, picture); });
     return sprites.empty() ? nullptr : sprites.front();
 }
 

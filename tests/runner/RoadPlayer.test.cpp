@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "support/DrawingFixture.h"
 #include "support/TempFolder.h"
 
@@ -172,6 +173,38 @@ TEST_F(RoadPlayerTest, ADragBetweenTwoPicturesRunsFromTheCentreOfOneToTheOther) 
     std::optional<RoadError> failure = play("drag-image cup.png lid.png 0");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->toString(), "test.road:1: no visible, enabled widget or sprite shows 'lid.png' now");
+}
+
+// The finger must be able to go down on the first picture; over the second it only has to lift.
+TEST_F(RoadPlayerTest, ADragBetweenPicturesStartsWhereATouchReachesAndEndsOnTheScreen) {
+    addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
+    addPicture("lid.png", 10, 10, [](int, int) { return engine::Rgba(255, 0, 0, 255); });
+    engine::Sprite* cup = engine::Sprite::create("cup.png");
+    cup->setPosition(20, 30);
+    scene->addChild(cup);
+    engine::Sprite* lid = engine::Sprite::create("lid.png");
+    lid->setPosition(60, 60);
+    scene->addChild(lid);
+    engine::Widget* cover = engine::Widget::create();
+    cover->setTouchEnabled(true);
+    cover->setContentSize({20, 20});
+    scene->addChild(cover);
+
+    cover->setPosition(60, 60);
+    EXPECT_FALSE(play("drag-image cup.png lid.png 0")) << "what covers the end does not matter";
+
+    cover->setPosition(20, 30);
+    std::optional<RoadError> failure = play("drag-image cup.png lid.png 0");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->toString(), "test.road:1: 'cup.png' is shown but a drag cannot start on it: its centre (20, 30) "
+                                   "is covered by a touchable widget whose box spans (10, 20) to (30, 40)");
+
+    cover->setVisible(false);
+    lid->setPosition(100, 60);
+    failure = play("drag-image cup.png lid.png 0");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->toString(),
+              "test.road:1: 'lid.png' is shown but a drag cannot end on it: its centre (100, 60) is off the screen");
 }
 
 TEST_F(RoadPlayerTest, CheckFindsEveryPictureTheGameDoesNotHave) {

@@ -18,6 +18,8 @@ public:
     std::string at(const std::string& relative) const { return _path + "/" + relative; }
     // Writes `contents` to `relative`, creating the folders on the way; returns the path.
     std::string write(const std::string& relative, const std::string& contents) const;
+    // The contents of `relative`; empty when it cannot be read.
+    std::string read(const std::string& relative) const;
 
 private:
     std::string _path;

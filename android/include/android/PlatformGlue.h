@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/events/Acceleration.h"
 #include "engine/math/Size.h"
@@ -19,6 +21,9 @@ struct GlueConfig {
     std::string resourceRoot;
     // The folder the game may write to. Empty keeps the engine's (a fresh temporary folder).
     std::string writablePath;
+    // The resource manifest (a manifest.tsv) that the resource root is checked against before the
+    // game starts. Empty (the default): no check.
+    std::string resourceManifest;
     // When set, a GL view of that title and the frame size is installed before the launch hook,
     // as a platform that makes its own window does. Unset by default: the game makes its view.
     std::optional<std::string> preinstalledViewTitle;
@@ -45,24 +50,31 @@ public:
     PlatformGlue(const PlatformGlue&) = delete;
     PlatformGlue& operator=(const PlatformGlue&) = delete;
 
-    // Applies the frame size, resource root and writable path; calls the native start entry if no
-    // glue has done so in this process yet (no Java VM: a null JNIEnv and a stand-in object);
-    // installs the configured view; calls the launch hook and returns what it returned. False
-    // without calling the hook when the native side made no application. Call it once.
+    // Applies the frame size, resource root and writable path; with a resource manifest, checks
+    // the root against it and returns false, starting nothing, when a file is missing or could not
+    // be loaded (see getResourceProblems). Then calls the native start entry if no glue has done so
+    // in this process yet (no Java VM: a null JNIEnv and a stand-in object); installs the
+    // configured view; calls the launch hook and returns what it returned. False without calling
+    // the hook when the native side made no application. Call it once.
     bool launch();
     bool isLaunched() const { return _launched; }
+    // Why launch() refused the resource root: one line for each file missing or that could not be
+    // loaded ("path below the root: what is wrong"), or for a manifest that cannot be read. Empty
+    // when the root passed or was not checked.
+    const std::vector<std::string>& getResourceProblems() const { return _resourceProblems; }
 
     // Called between frames with the seconds of the run gone so far, to hand input to the game.
     using BetweenFrames = std::function<void(double elapsedSeconds)>;
 
-    // One frame of `dt` seconds, after the device's tilt sample when one is due. The default is
-    // the animation interval.
+    // One frame of `dt` seconds, after the device's tilt sample when one is due, ended as a
+    // device's buffer swap ends it: what was drawn goes to the GL at once. The default is the
+    // animation interval.
     void frame(float dt);
     void frame();
     // Frames for `seconds` of game time (fixed step) or wall-clock time (real time); returns how
     // many ran. `betweenFrames`, when set, runs before each frame. The first frame of a real-time
     // run carries one interval, not the time since the last call.
-    int run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
+    std::int64_t run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
 
     // Called at the end of every frame the glue runs, for tools that time or count frames as
     // they go. None by default; an empty function removes it.
@@ -88,10 +100,13 @@ public:
     static bool isNativeSideStarted();
 
 private:
+    // Fills _resourceProblems; true when there are none.
+    bool checkResources();
     void deliverTiltSample(float dt);
 
     GlueConfig _config;
     bool _launched = false;
+    std::vector<std::string> _resourceProblems;
     bool _inBackground = false;
     std::function<void()> _frameObserver;
     std::optional<engine::Acceleration> _heldTilt;

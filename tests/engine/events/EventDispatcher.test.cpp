@@ -171,6 +171,23 @@ TEST_F(EventDispatcherTest, ChangingSwallowingTakesEffectFromTheNextTouch) {
     EXPECT_EQ(journal.entries(), (Lines{"sticker began", "sticker ended"}));
 }
 
+TEST_F(EventDispatcherTest, TellsWhetherANodeHasAnEnabledSwallowingTouchListener) {
+    Node* blocker = child(scene, 0);
+    Node* watcher = child(scene, 0);
+    TouchListener* blocking = listener("blocker", true, true);
+    dispatcher->addSceneGraphListener(listener("blocker's other", true), blocker);
+    dispatcher->addSceneGraphListener(blocking, blocker);
+    dispatcher->addSceneGraphListener(listener("watcher", true), watcher);
+    dispatcher->addFixedPriorityListener(listener("fixed", true, true), 1);
+
+    EXPECT_TRUE(dispatcher->hasSwallowingTouchListener(blocker));
+    EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(watcher));
+    EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(scene));
+    EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(nullptr));
+    blocking->setEnabled(false);
+    EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(blocker));
+}
+
 TEST_F(EventDispatcherTest, EveryFingerIsOfferedSeparatelyAndCarriesItsOwnHistory) {
     std::vector<std::string> seen;
     TouchListener* twoFingers = TouchListener::create();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Texture2D.h"
 #include "support/GLTest.h"
@@ -67,7 +69,7 @@ TEST_F(ImmediateDrawTest, BlendFunctionsCombineAsTheirFactorsSay) {
     const Rgba destination(100, 60, 140, 200);
     const Rgba source(120, 40, 20, 128);
     auto scale = [](const Rgba& c, float f) {
-        auto s = [f](int v) { return static_cast<std::uint8_t>(v * f + 0.5f); };
+        auto s = [f](int v) { return static_cast<std::uint8_t>(std::lround(v * f)); };
         return Rgba(s(c.r), s(c.g), s(c.b), s(c.a));
     };
     auto over = [&](const Rgba& s, const Rgba& d) {

@@ -45,6 +45,7 @@ protected:
 TEST_F(Texture2DTest, AnNpotPictureDrawsUprightWithTheImagesPremultipliedBytes) {
     // 3 x 5, every pixel different and partly transparent.
     std::vector<Rgba> pixels;
+    pixels.reserve(15);
     for (int i = 0; i < 15; ++i) {
         pixels.emplace_back(static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 9), 77,
                             static_cast<std::uint8_t>(40 + i * 14));

@@ -45,6 +45,7 @@ private:
 
 std::vector<std::string> names(const std::vector<Node*>& nodes) {
     std::vector<std::string> result;
+    result.reserve(nodes.size());
     for (const Node* n : nodes) result.push_back(n->getName());
     return result;
 }

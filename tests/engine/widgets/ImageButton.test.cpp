@@ -23,7 +23,6 @@ using engine::PlatformInput;
 using engine::Rgba;
 using engine::Size;
 using engine::Vec2;
-using engine::Widget;
 using testsupport::pixelAtFromBottom;
 using Lines = std::vector<std::string>;
 

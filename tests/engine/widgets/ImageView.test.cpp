@@ -15,7 +15,6 @@ namespace {
 using engine::ImageButton;
 using engine::ImageView;
 using engine::Size;
-using engine::Vec2;
 using testsupport::pixelAtFromBottom;
 using Lines = std::vector<std::string>;
 

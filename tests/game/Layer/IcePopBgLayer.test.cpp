@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -150,7 +151,7 @@ TEST_F(IcePopBgLayerTest, TheCloudCrossesInFifteenSecondsAndStartsAgainFromTheLe
 std::vector<double> treeRunStarts(ProbeBgLayer* layer, double seconds) {
     std::vector<double> starts;
     bool wasRunning = false;
-    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds * 60));
     for (int frame = 1; frame <= frames; ++frame) {
         testsupport::step();
         const bool running = layer->_treeSprite->getNumberOfRunningActions() > 0;

@@ -17,6 +17,7 @@
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -84,7 +85,7 @@ TEST_F(SlushyChooseFlavorTest, EightShelvesHoldTheTwentyFlavoursThreeAShelfSprea
         ASSERT_EQ(static_cast<int>(buttons.size()), flavorsPerShelf[row]);
         for (std::size_t column = 0; column < buttons.size(); ++column) {
             const int n = static_cast<int>(row * 3 + column + 1);
-            EXPECT_TRUE(testsupport::showsPicture(buttons[column]->getShownImage(), flavorPicture(n)));
+            EXPECT_TRUE(engine::PictureFinder::shows(buttons[column]->getShownImage(), flavorPicture(n)));
             // 140-wide buttons: gaps of 30 at both ends and between them.
             const Node* item = buttons[column]->getParent();
             EXPECT_EQ(item->getPosition(), Vec2(100 + 170 * static_cast<float>(column), -90)) << "flavour " << n;
@@ -144,7 +145,7 @@ TEST_F(SlushyChooseFlavorTest, APickBreaksItsIceAndHandsItsNumberOverOnceWhenThe
     EXPECT_EQ(splinters[0]->getScale(), 0.4f);
     EXPECT_EQ(splinters[0]->getPosition(), Vec2(70, 70));
     auto* iceOver = static_cast<engine::ImageView*>(item->getChildByName("iceOn"));
-    EXPECT_TRUE(testsupport::showsPicture(iceOver->getImage(), "ice2_slushy.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(iceOver->getImage(), "ice2_slushy.png"));
     EXPECT_LT(iceOver->getLocalZOrder(), button->getLocalZOrder()) << "the broken ice lies under the flavour";
     EXPECT_FALSE(item->getChildByName("iceDown")->isVisible());
 

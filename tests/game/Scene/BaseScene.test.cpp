@@ -72,7 +72,7 @@ public:
 // A scene that skips the base's set-up, so that it has neither listener nor event layer.
 class BareScene : public BaseScene {
 public:
-    bool init() override { return Layer::init(); }
+    bool init() override { return Layer::init(); }  // NOLINT(bugprone-parent-virtual-call): skipping is the point
 };
 
 // Pictures come from the drawing fixture's folder; the frames themselves are not drawn.
@@ -103,7 +103,7 @@ protected:
 
     // A flat picture of that size in the picture folder; returns its name.
     std::string picture(int width, int height) {
-        const std::string name = std::to_string(width) + "x" + std::to_string(height) + ".png";
+        std::string name = std::to_string(width) + "x" + std::to_string(height) + ".png";
         addPicture(name, width, height, [](int, int) { return engine::Rgba(200, 80, 40, 255); });
         return name;
     }

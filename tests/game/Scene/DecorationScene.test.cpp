@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DecorationFixture.h"
 #include "game/DialogLookup.h"
 #include "game/NodeLookup.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using engine::PictureFinder;
 using engine::Vec2;
 using testsupport::advance;
 
@@ -57,7 +59,7 @@ protected:
     // The picture the background shows now (its custom picture), or "" for the animated default.
     bool backdropShows(const std::string& picture) const {
         auto* shown = dynamic_cast<engine::Sprite*>(decoration->_bgLayer->getChildByTag(IcePopBgLayer::kCustomBgTag));
-        return testsupport::showsPicture(shown, picture);
+        return PictureFinder::shows(shown, picture);
     }
     // Back from the eating screen once its hint has gone (its back button stands where the
     // decoration's does); the decoration shows again.
@@ -122,7 +124,7 @@ TEST_F(DecorationSceneTest, EachStageSlidesInAPanelOfItsOwnAndLeavesTheOldOneBel
     runDecoration();
     engine::Sprite* sauces = decoration->_listPanel;
     ASSERT_NE(sauces, nullptr);
-    EXPECT_TRUE(testsupport::showsPicture(sauces, "decoration_bg0.png"));
+    EXPECT_TRUE(PictureFinder::shows(sauces, "decoration_bg0.png"));
     EXPECT_EQ(sauces->getPosition(), Vec2(320, 173));
     EXPECT_EQ(sauces->getLocalZOrder(), 3);
     engine::ListView* list = decoration->_listView;
@@ -205,7 +207,7 @@ TEST_F(DecorationSceneTest, ANewStickerStandsInTheMiddleFreeToMoveWhereTheCaptur
     EXPECT_EQ(topping->getLocalZOrder(), 7);
     EXPECT_EQ(topping->getPosition(), kToppingAt);
     EXPECT_TRUE(topping->getEnable());
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::ImageView*>(topping->getChildren().front())->getImage(),
+    EXPECT_TRUE(PictureFinder::shows(static_cast<engine::ImageView*>(topping->getChildren().front())->getImage(),
                                           "Toppings4.png"));
 
     // The pop's 420 x 520 around (320, 550), less the topping's 100 x 100: x 160-480, y 340-760.

@@ -18,12 +18,12 @@
 #include "Scene/HomeScene.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/PlatformInput.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/Model/ComponentFixture.h"
@@ -34,6 +34,7 @@
 namespace {
 
 using engine::Node;
+using engine::PictureFinder;
 using engine::Vec2;
 using FoodType = EatScene::FoodType;
 using testsupport::centreOf;
@@ -56,14 +57,6 @@ public:
     using EatScene::_saveButton;
 };
 
-bool shows(const engine::Sprite* sprite, const std::string& file) {
-    const engine::Texture2D* texture = engine::TextureCache::getInstance()->find(file);
-    return sprite && texture && sprite->getTexture() == texture;
-}
-
-bool buttonShows(const engine::ImageButton* button, const std::string& file) {
-    return button && shows(button->getShownImage(), file);
-}
 
 // The eating screen pushed over a stand-in for the decoration step, as the decoration steps push
 // it, with the treat handed over as they hand it over.
@@ -264,7 +257,7 @@ TEST_F(EatSceneTest, TheSetUpPlacesTheCornerButtonsTheHiddenEatAgainButtonAndThe
     for (const auto& corner : corners) {
         SCOPED_TRACE(corner.picture);
         EXPECT_TRUE(corner.button->isVisible());
-        EXPECT_TRUE(buttonShows(corner.button, corner.picture));
+        EXPECT_TRUE(PictureFinder::shows(corner.button, corner.picture));
     }
     // 100 x 100 buttons, 20 from the top and the sides of a 640 x 1138 screen; the save button
     // 20 under the share button.
@@ -272,19 +265,19 @@ TEST_F(EatSceneTest, TheSetUpPlacesTheCornerButtonsTheHiddenEatAgainButtonAndThe
     EXPECT_EQ(eat->_topLeftButton2->getPosition(), Vec2(70, 948));
     EXPECT_EQ(eat->_topRightButton->getPosition(), Vec2(570, 1068));
     EXPECT_EQ(eat->_topRightButton2->getPosition(), Vec2(570, 948));
-    EXPECT_TRUE(buttonShows(eat->_saveButton, "btn_download.png"));
+    EXPECT_TRUE(PictureFinder::shows(eat->_saveButton, "btn_download.png"));
     EXPECT_TRUE(eat->_saveButton->isVisible());
     EXPECT_EQ(eat->_saveButton->getParent(), eat);
     EXPECT_EQ(eat->_saveButton->getPosition(), Vec2(70, 948 - 50 - 20 - 50));
     EXPECT_EQ(eat->_saveButton->getLocalZOrder(), 20);
 
-    EXPECT_TRUE(buttonShows(eat->_eatAgainButton, "btn_eat.png"));
+    EXPECT_TRUE(PictureFinder::shows(eat->_eatAgainButton, "btn_eat.png"));
     EXPECT_EQ(eat->_eatAgainButton->getPosition(), Vec2(320, 569));
     EXPECT_EQ(eat->_eatAgainButton->getScale(), 0.0f);
     EXPECT_EQ(eat->_eatAgainButton->getLocalZOrder(), 20);
 
     EXPECT_EQ(eat->_background->getLocalZOrder(), 1);
-    EXPECT_TRUE(shows(wallpaper(), "icepop_bg.jpg"));
+    EXPECT_TRUE(PictureFinder::shows(wallpaper(), "icepop_bg.jpg"));
     ASSERT_NE(eat->_hint, nullptr);
     EXPECT_EQ(eat->_hint->getTexture(), nullptr) << "no picture until the treat is set up";
     EXPECT_EQ(eat->_hint->getLocalZOrder(), 20);
@@ -312,15 +305,15 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
             const float oy = screen.offset.y;
 
             EXPECT_EQ(eat->_foodType, type);
-            EXPECT_TRUE(shows(wallpaper(), "wallpaper1.png"));
+            EXPECT_TRUE(PictureFinder::shows(wallpaper(), "wallpaper1.png"));
             Node* node = food();
             ASSERT_NE(node, nullptr);
             const bool drinking = type == FoodType::Slushy;
             EXPECT_EQ(eat->_icePopEater != nullptr, type == FoodType::IcePop);
             EXPECT_EQ(eat->_iceCreamEater != nullptr, type == FoodType::IceCream);
             EXPECT_EQ(eat->_drinker != nullptr, drinking);
-            EXPECT_TRUE(shows(eat->_hint, drinking ? "text_drink.png" : "text_eat.png"));
-            EXPECT_TRUE(buttonShows(eat->_eatAgainButton, drinking ? "btn_drink.png" : "btn_eat.png"));
+            EXPECT_TRUE(PictureFinder::shows(eat->_hint, drinking ? "text_drink.png" : "text_eat.png"));
+            EXPECT_TRUE(PictureFinder::shows(eat->_eatAgainButton, drinking ? "btn_drink.png" : "btn_eat.png"));
 
             switch (type) {
                 case FoodType::IcePop: {
@@ -333,7 +326,7 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
                     EXPECT_EQ(pop->getPosition(), Vec2(0, 0));
                     auto* stick = dynamic_cast<engine::Sprite*>(eat->getChildByTag(123));
                     ASSERT_NE(stick, nullptr);
-                    EXPECT_TRUE(shows(stick, "Ice Pop Sticks1.png"));
+                    EXPECT_TRUE(PictureFinder::shows(stick, "Ice Pop Sticks1.png"));
                     EXPECT_EQ(stick->getPosition(), Vec2(midX, oy + 470));
                     EXPECT_EQ(stick->getLocalZOrder(), 4);
                     break;
@@ -367,12 +360,12 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
                         EXPECT_EQ(children[i]->getLocalZOrder(), parts[i].z);
                         EXPECT_EQ(children[i]->getPosition(), parts[i].position);
                         if (parts[i].picture) {
-                            EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(children[i]), parts[i].picture));
+                            EXPECT_TRUE(PictureFinder::shows(dynamic_cast<engine::Sprite*>(children[i]), parts[i].picture));
                         } else {
                             auto* drink = dynamic_cast<engine::ClippingNode*>(children[i]);
                             ASSERT_NE(drink, nullptr);
                             EXPECT_EQ(drink->getChildren().front(), app->getSlushyEatSprite());
-                            EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(drink->getStencil()), "slushy_cup_mask.png"));
+                            EXPECT_TRUE(PictureFinder::shows(dynamic_cast<engine::Sprite*>(drink->getStencil()), "slushy_cup_mask.png"));
                         }
                     }
                     // The stickers come after the cup at the same z: drawn over all of it.
@@ -384,7 +377,7 @@ TEST_F(EatSceneTest, EachTreatStandsOnItsWallpaperWithTheRightEaterOrDrinker) {
                     EXPECT_GT(std::find(scene.begin(), scene.end(), stickers), std::find(scene.begin(), scene.end(), node));
                     Node* table = nullptr;
                     for (Node* child : scene) {
-                        if (shows(dynamic_cast<engine::Sprite*>(child), "table_slushy.png")) table = child;
+                        if (PictureFinder::shows(dynamic_cast<engine::Sprite*>(child), "table_slushy.png")) table = child;
                     }
                     ASSERT_NE(table, nullptr);
                     EXPECT_EQ(table->getPosition(), screen.offset + Vec2(300, 170));
@@ -413,14 +406,14 @@ TEST_F(EatSceneTest, TheStoredChoicesPickTheStickTheCupTheLidTheStrawAndTheWallp
         testsupport::advance(0.5);
         switch (type) {
             case FoodType::IcePop:
-                EXPECT_TRUE(shows(wallpaper(), "wallpaper7.png"));
-                EXPECT_TRUE(shows(static_cast<engine::Sprite*>(eat->getChildByTag(123)), "Ice Pop Sticks4.png"));
+                EXPECT_TRUE(PictureFinder::shows(wallpaper(), "wallpaper7.png"));
+                EXPECT_TRUE(PictureFinder::shows(static_cast<engine::Sprite*>(eat->getChildByTag(123)), "Ice Pop Sticks4.png"));
                 break;
             case FoodType::IceCream:
-                EXPECT_TRUE(shows(wallpaper(), "wallpaper12.png"));
+                EXPECT_TRUE(PictureFinder::shows(wallpaper(), "wallpaper12.png"));
                 break;
             case FoodType::Slushy: {
-                EXPECT_TRUE(shows(wallpaper(), "wallpaper20.png"));
+                EXPECT_TRUE(PictureFinder::shows(wallpaper(), "wallpaper20.png"));
                 std::vector<std::string> pictures;
                 for (const char* file : {"cup_down2.png", "cup_on3.png", "straw5.png", "cup_down2_1.png", "cup_on3_1.png"}) {
                     pictures.push_back(file);
@@ -428,7 +421,7 @@ TEST_F(EatSceneTest, TheStoredChoicesPickTheStickTheCupTheLidTheStrawAndTheWallp
                 std::vector<std::string> shown;
                 for (Node* child : food()->getChildren()) {
                     for (const std::string& file : pictures) {
-                        if (shows(dynamic_cast<engine::Sprite*>(child), file)) shown.push_back(file);
+                        if (PictureFinder::shows(dynamic_cast<engine::Sprite*>(child), file)) shown.push_back(file);
                     }
                 }
                 EXPECT_EQ(shown, pictures);
@@ -468,7 +461,7 @@ TEST_F(EatSceneTest, TheHintSlidesAcrossTheTopWhileTheButtonsWait) {
     testsupport::advance(0.2);
     EXPECT_EQ(eat->_hint, nullptr) << "gone once it has slid past the right edge";
     EXPECT_FALSE(eat->_isBusy);
-    for (Node* child : eat->getChildren()) EXPECT_FALSE(shows(dynamic_cast<engine::Sprite*>(child), "text_eat.png"));
+    for (Node* child : eat->getChildren()) EXPECT_FALSE(PictureFinder::shows(dynamic_cast<engine::Sprite*>(child), "text_eat.png"));
 
     eat->showGuide(FoodType::IcePop);
     EXPECT_FALSE(eat->_isBusy) << "no hint left to show";
@@ -665,7 +658,7 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
             restart();
             serveReady(type);
             engine::ImageButton* button =
-                buttonShows(eat->_topRightButton, row.button) ? eat->_topRightButton : eat->_topRightButton2;
+                PictureFinder::shows(eat->_topRightButton, row.button) ? eat->_topRightButton : eat->_topRightButton2;
 
             testsupport::tap(centreOf(button));
             EXPECT_EQ(testsupport::audioCalls().size(), 1u);
@@ -761,7 +754,7 @@ TEST_F(EatSceneTest, ASecondSetUpOrAnUnknownTreatBuildsNothingMore) {
         EXPECT_EQ(foods, row.foods);
         if (row.foods == 0) {
             EXPECT_EQ(eat->getChildrenCount(), children);
-            EXPECT_TRUE(shows(wallpaper(), "icepop_bg.jpg"));
+            EXPECT_TRUE(PictureFinder::shows(wallpaper(), "icepop_bg.jpg"));
             EXPECT_EQ(eat->_hint->getTexture(), nullptr);
             EXPECT_FALSE(eat->_isBusy);
         }

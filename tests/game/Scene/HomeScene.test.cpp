@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameLaunchFixture.h"
 #include "game/GameSceneFixture.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using engine::KeyCode;
+using engine::PictureFinder;
 using engine::PlatformInput;
 using engine::Vec2;
 using Lines = std::vector<std::string>;
@@ -38,24 +40,10 @@ public:
     using BaseScene::_isBusy;
 };
 
-// The node of `root`'s subtree that shows `picture`: a sprite, or a button's normal picture.
-engine::Node* findShowing(engine::Node* root, const std::string& picture) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->find(picture);
-    if (!texture) return nullptr;
-    for (engine::Node* child : root->getChildren()) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture() == texture) return child;
-        if (auto* button = dynamic_cast<engine::ImageButton*>(child);
-            button && button->getShownImage()->getTexture() == texture) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 // The file whose picture the sprite shows now.
 std::string shownFile(const engine::Sprite* sprite, const std::vector<std::string>& candidates) {
     for (const std::string& file : candidates) {
-        if (sprite->getTexture() == engine::TextureCache::getInstance()->find(file)) return file;
+        if (PictureFinder::shows(sprite, file)) return file;
     }
     return "?";
 }
@@ -94,9 +82,11 @@ protected:
         return home;
     }
     engine::Sprite* sprite(const std::string& picture) const {
-        return static_cast<engine::Sprite*>(findShowing(home, picture));
+        return static_cast<engine::Sprite*>(PictureFinder::findShowing(home, picture));
     }
-    engine::ImageButton* playButton() const { return static_cast<engine::ImageButton*>(findShowing(home, "play.png")); }
+    engine::ImageButton* playButton() const {
+        return static_cast<engine::ImageButton*>(PictureFinder::findShowing(home, "play.png"));
+    }
 
     HomeProbe* home = nullptr;
 };
@@ -123,7 +113,7 @@ TEST_F(HomeSceneTest, SetsOutTheScreenAndStartsTheTitleMusicInItsSetUp) {
     };
     for (const auto& piece : pieces) {
         SCOPED_TRACE(piece.picture);
-        engine::Node* node = findShowing(home, piece.picture);
+        engine::Node* node = PictureFinder::findShowing(home, piece.picture);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getPosition(), piece.position);
         EXPECT_EQ(node->getLocalZOrder(), piece.z);
@@ -375,7 +365,7 @@ TEST_F(HomeSceneLaunchTest, TheGameOpensOnItAndATallScreenLiftsTheLogoAndThePlay
     };
     for (const auto& piece : pieces) {
         SCOPED_TRACE(piece.picture);
-        engine::Node* node = findShowing(home, piece.picture);
+        engine::Node* node = PictureFinder::findShowing(home, piece.picture);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getPosition(), piece.position);
     }

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -26,10 +27,9 @@
 
 namespace {
 
-using engine::ImageButton;
 using engine::Node;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The cookie chooser with its fields in view.
 class ChooseCookieProbe : public IceCreamChooseCookie {
@@ -173,7 +173,7 @@ TEST_F(IceCreamChooseCookieTest, PickResetAndPickAgain) {
     EXPECT_FALSE(cookieButton(5)->isEnabled()) << "the picked button takes no touches";
     auto* cookie = dynamic_cast<engine::Sprite*>(flyingCookie());
     ASSERT_NE(cookie, nullptr);
-    EXPECT_TRUE(showsPicture(cookie, "topping5.png"));
+    EXPECT_TRUE(PictureFinder::shows(cookie, "topping5.png"));
     EXPECT_EQ(cookie->getPosition(), Vec2(340, 487.5f));
     EXPECT_EQ(cookie->getLocalZOrder(), 12);
     ASSERT_NE(mask(), nullptr);

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -26,7 +27,7 @@ namespace {
 using engine::ImageButton;
 using engine::Node;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The cream chooser with its panel, choice and next button in view.
 class ChooseCreamProbe : public IceCreamChooseCream {
@@ -97,7 +98,7 @@ TEST_F(IceCreamChooseCreamTest, EightShelvesHoldTheTwentyBlocksThreeToAShelfOnTh
         EXPECT_EQ(shelf->getContentSize(), engine::Size(0, 0));
         ASSERT_FALSE(shelf->getChildren().empty());
         auto* board = dynamic_cast<engine::Sprite*>(shelf->getChildren().front());
-        EXPECT_TRUE(showsPicture(board, "board_slushy.png"));
+        EXPECT_TRUE(PictureFinder::shows(board, "board_slushy.png"));
         EXPECT_EQ(board->getScale(), 0.96f);
         EXPECT_EQ(board->getPosition(), Vec2(board->getContentSize().width / 2, -140));
         const std::size_t expectedBlocks = s < 6 ? 3 : s == 6 ? 2 : 0;
@@ -108,7 +109,7 @@ TEST_F(IceCreamChooseCreamTest, EightShelvesHoldTheTwentyBlocksThreeToAShelfOnTh
             auto* block = static_cast<ImageButton*>(holder->getChildren().front());
             const int a = static_cast<int>(s * 3 + k);
             EXPECT_EQ(block->getTag(), a);
-            EXPECT_TRUE(showsPicture(block->getShownImage(), "ice_cream_package" + std::to_string(a + 1) + ".png"));
+            EXPECT_TRUE(PictureFinder::shows(block, "ice_cream_package" + std::to_string(a + 1) + ".png"));
             EXPECT_EQ(block->getRotation(), -90);
             EXPECT_EQ(block->getScale(), 0.4f);
             EXPECT_EQ(block->getPosition(), Vec2(0, 0));
@@ -167,7 +168,7 @@ TEST_F(IceCreamChooseCreamTest, EachChoiceMovesTheOneMarkStoresTagPlusOneAndBurs
     EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 1);
     auto* hook = static_cast<engine::Sprite*>(package(1)->getChildByName("hook"));
     ASSERT_NE(hook, nullptr);
-    EXPECT_TRUE(showsPicture(hook, "selected.png"));
+    EXPECT_TRUE(PictureFinder::shows(hook, "selected.png"));
     EXPECT_EQ(hook->getScale(), 2.2f);
     EXPECT_EQ(hook->getRotation(), 90);
     EXPECT_EQ(hook->getLocalZOrder(), 0);

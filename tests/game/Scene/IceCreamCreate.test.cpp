@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -24,7 +25,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using testsupport::childShowing;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The assembling step with its next button in view.
 class CreateProbe : public IceCreamCreate {
@@ -92,7 +93,7 @@ TEST_F(IceCreamCreateTest, TheDeskAndClothComeInThenTheChosenSandwichDropsTogeth
     EXPECT_EQ(made->getLocalZOrder(), 10);
     auto* guide = static_cast<engine::Sprite*>(create->getChildByName("guide"));
     ASSERT_NE(guide, nullptr);
-    EXPECT_TRUE(showsPicture(guide, "arrow.png"));
+    EXPECT_TRUE(PictureFinder::shows(guide, "arrow.png"));
     EXPECT_EQ(guide->getPosition(), Vec2(360 + 20, 355));
     EXPECT_EQ(guide->getLocalZOrder(), 11);
     EXPECT_EQ(guide->getOpacity(), 0);
@@ -110,8 +111,8 @@ TEST_F(IceCreamCreateTest, TheDeskAndClothComeInThenTheChosenSandwichDropsTogeth
     bool topCookie = false;
     bool cream = false;
     for (Node* part : made->getChildren()) {
-        topCookie = topCookie || showsPicture(dynamic_cast<engine::Sprite*>(part), "cookie_topping9.png");
-        cream = cream || showsPicture(dynamic_cast<engine::Sprite*>(part), "icing2_14.png");
+        topCookie = topCookie || PictureFinder::shows(dynamic_cast<engine::Sprite*>(part), "cookie_topping9.png");
+        cream = cream || PictureFinder::shows(dynamic_cast<engine::Sprite*>(part), "icing2_14.png");
     }
     EXPECT_TRUE(topCookie);
     EXPECT_TRUE(cream);

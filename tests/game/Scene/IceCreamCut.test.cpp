@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -115,7 +116,7 @@ TEST_F(IceCreamCutTest, TheBlockSlidesInAndTurnsUprightThenTheKnifeComesAndTheFi
     EXPECT_FALSE(cut->_topRightButton->isVisible());
 
     IceCreamParts* block = cut->_iceCreamParts;
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(part(1)), "ice_cream_package6.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(part(1)), "ice_cream_package6.png"));
     EXPECT_EQ(block->getPosition(), Vec2(-300, offY + kBlockY));
     EXPECT_EQ(block->getRotation(), -90);
     EXPECT_EQ(block->getLocalZOrder(), 3);
@@ -248,7 +249,7 @@ TEST_F(IceCreamCutTest, AKnifeDroppedAgainWhileTheSawStillSoundsResumesItAndTheE
     // The second cut's start resumed the loop still playing, and the first cut's stop ended it.
     const std::vector<std::string> calls = testsupport::audioCalls();
     ASSERT_GE(calls.size(), 3u);
-    const std::string loop = calls[calls.size() - 3];
+    const std::string& loop = calls[calls.size() - 3];
     ASSERT_EQ(loop.rfind("loop " + std::string(kSaw) + " #", 0), 0u) << loop;
     const std::string id = loop.substr(loop.find('#'));
     EXPECT_EQ(calls[calls.size() - 2], "resume " + id);

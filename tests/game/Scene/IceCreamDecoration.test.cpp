@@ -21,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DecorationFixture.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
@@ -35,7 +36,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using testsupport::advance;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The sandwich's decoration with its frame's insides in view.
 class SandwichDecorationProbe : public IceCreamDecoration {
@@ -81,9 +82,9 @@ TEST_F(IceCreamDecorationTest, ThePeeledSandwichStandsOnTheDeskWithoutASprinkleA
     EXPECT_EQ(AppManager::getInstance()->getIceCreamWallpaperIndex(), 1);
     auto* backdrop =
         dynamic_cast<engine::Sprite*>(decoration->_bgLayer->getChildByTag(IcePopBgLayer::kCustomBgTag));
-    EXPECT_TRUE(showsPicture(backdrop, "ice_cream_bg.png"));
+    EXPECT_TRUE(PictureFinder::shows(backdrop, "ice_cream_bg.png"));
     ASSERT_NE(decoration->_deskSprite, nullptr);
-    EXPECT_TRUE(showsPicture(decoration->_deskSprite, "desk.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_deskSprite, "desk.png"));
     EXPECT_EQ(decoration->_deskSprite->getPosition(), Vec2(320, 220));
     EXPECT_EQ(decoration->_deskSprite->getParent(), decoration);
     EXPECT_EQ(decoration->_deskSprite->getLocalZOrder(), 2);
@@ -98,7 +99,7 @@ TEST_F(IceCreamDecorationTest, ThePeeledSandwichStandsOnTheDeskWithoutASprinkleA
     for (Node* part : sandwich->getChildren()) {
         shown += part->isVisible() ? 1 : 0;
         if (dynamic_cast<engine::ClippingNode*>(part)) skinShows = part->isVisible();
-        topCookie = topCookie || showsPicture(dynamic_cast<engine::Sprite*>(part), "cookie_topping3.png");
+        topCookie = topCookie || PictureFinder::shows(dynamic_cast<engine::Sprite*>(part), "cookie_topping3.png");
     }
     EXPECT_EQ(shown, 3) << "both cookies and the cream, at once";
     EXPECT_FALSE(skinShows) << "its skin is off";
@@ -124,8 +125,8 @@ TEST_F(IceCreamDecorationTest, EachStageListsItsTwentyTiles) {
         SCOPED_TRACE(row.stage);
         enterStage(row.stage);
         EXPECT_EQ(decoration->_listView->getItems().size(), 20u);
-        EXPECT_TRUE(showsPicture(tileButton(1)->getShownImage(), row.firstIcon));
-        EXPECT_TRUE(showsPicture(tileButton(20)->getShownImage(), row.lastIcon));
+        EXPECT_TRUE(PictureFinder::shows(tileButton(1)->getShownImage(), row.firstIcon));
+        EXPECT_TRUE(PictureFinder::shows(tileButton(20)->getShownImage(), row.lastIcon));
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(IceCreamDecorationTest, ASprinkleGoesOnTopWithSparklesAndResetPutsBackSpr
     tapTile(3);
     EXPECT_EQ(testsupport::countAudioCalls("effect add.mp3"), 1);
     ASSERT_NE(sprinkle(), nullptr);
-    EXPECT_TRUE(showsPicture(sprinkle(), "sprinkle3.png"));
+    EXPECT_TRUE(PictureFinder::shows(sprinkle(), "sprinkle3.png"));
     EXPECT_EQ(sprinkle()->getPosition(), Vec2(-2, -25));
     EXPECT_EQ(decoration->_sprinkleIndex, 3);
     const std::vector<engine::ParticleSystem*> sparkles = testsupport::particlesOn(decoration);
@@ -145,7 +146,7 @@ TEST_F(IceCreamDecorationTest, ASprinkleGoesOnTopWithSparklesAndResetPutsBackSpr
     EXPECT_EQ(decoration->reset()->getScale(), 1.0f);
 
     tapTile(8);
-    EXPECT_TRUE(showsPicture(sprinkle(), "sprinkle8.png")) << "one sprinkle at a time";
+    EXPECT_TRUE(PictureFinder::shows(sprinkle(), "sprinkle8.png")) << "one sprinkle at a time";
 
     engine::AudioPlayer::getInstance()->clearRecords();
     press(decoration->reset());
@@ -154,7 +155,7 @@ TEST_F(IceCreamDecorationTest, ASprinkleGoesOnTopWithSparklesAndResetPutsBackSpr
     advance(0.6);
     testsupport::tap(testsupport::centreOf(testsupport::answerButtonOf(testsupport::dialogOn(decoration), "btn_yes.png")));
     advance(0.9);
-    EXPECT_TRUE(showsPicture(sprinkle(), "sprinkle1.png")) << "sprinkle 1, not none";
+    EXPECT_TRUE(PictureFinder::shows(sprinkle(), "sprinkle1.png")) << "sprinkle 1, not none";
     EXPECT_EQ(decoration->_sprinkleIndex, 1);
     EXPECT_EQ(decoration->reset()->getScale(), 0.0f);
 
@@ -176,7 +177,7 @@ TEST_F(IceCreamDecorationTest, ANewTopStandsAboveTheSandwichAndMovesOnlyWhereThe
     EXPECT_EQ(top->getParent(), decoration->_decorationLayer);
     EXPECT_EQ(top->getLocalZOrder(), 6);
     EXPECT_EQ(top->getPosition(), kTopAt);
-    EXPECT_TRUE(showsPicture(static_cast<engine::ImageView*>(top->getChildren().front())->getImage(), "top4.png"));
+    EXPECT_TRUE(PictureFinder::shows(top->getChildren().front(), "top4.png")) << "the tile's image view";
 
     // The 500 x 500 square around (320, 410), less the top's 120 x 120: x 130-510, y 220-600.
     const struct {

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -38,7 +39,7 @@ public:
     using IcePopChooseCup::_titleSprite;
 };
 
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 class IcePopChooseCupTest : public testsupport::GameSceneFixture {
 protected:
@@ -73,7 +74,7 @@ protected:
     engine::Sprite* pieceShowing(const std::string& picture) const {
         for (Node* child : chooser->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (showsPicture(sprite, picture)) return sprite;
+            if (PictureFinder::shows(sprite, picture)) return sprite;
         }
         return nullptr;
     }
@@ -87,7 +88,7 @@ protected:
         return moulds;
     }
     static bool buttonShows(const IcePopCupButton* button, const std::string& picture) {
-        return showsPicture(button->getShownImage(), picture);
+        return PictureFinder::shows(button->getShownImage(), picture);
     }
 
     ProbeChooseCup* chooser = nullptr;
@@ -125,8 +126,8 @@ TEST_F(IcePopChooseCupTest, TheSetUpLaysOutTheTableTheRopeAndTheRowOfSixMouldsOf
         const std::string number = std::to_string(i);
         EXPECT_TRUE(buttonShows(mould(i), "model_frame2.png"));
         EXPECT_TRUE(mould(i)->isTouchEnabled());
-        EXPECT_TRUE(showsPicture(mould(i)->getClip()->getImage(), clips[i - 1]));
-        EXPECT_TRUE(showsPicture(mould(i)->getCupIcon()->getImage(), "icon_mould" + number + ".png"));
+        EXPECT_TRUE(PictureFinder::shows(mould(i)->getClip()->getImage(), clips[i - 1]));
+        EXPECT_TRUE(PictureFinder::shows(mould(i)->getCupIcon()->getImage(), "icon_mould" + number + ".png"));
         EXPECT_EQ(mould(i)->getCupFile(), "model_" + number + ".png");
     }
     EXPECT_EQ(chooser->_titleSprite, nullptr);
@@ -148,10 +149,10 @@ TEST_F(IcePopChooseCupTest, TheEntranceRaisesTheTableSwingsTheRopeAndBringsInThe
         {
             {"the table starts rising", 0.5, [&] { return table->getPositionY() != tableStartY; }},
             {"the rope starts swinging with its sound", 0.5, [&] { return played("4_rope.mp3"); }},
-            {"the rope shows its second frame", 0.6, [&] { return showsPicture(rope, "rope2.png"); }},
+            {"the rope shows its second frame", 0.6, [&] { return PictureFinder::shows(rope, "rope2.png"); }},
             {"the table is up, the chooser no longer busy", 1.1,
              [&] { return std::fabs(table->getPositionY() - 248) < 0.01f && !chooser->_isBusy; }},
-            {"the rope has swung its six frames", 1.1, [&] { return showsPicture(rope, "rope6.png"); }},
+            {"the rope has swung its six frames", 1.1, [&] { return PictureFinder::shows(rope, "rope6.png"); }},
             {"the row starts sliding in", 1.4, [&] { return list->getPositionX() < 640; }},
             {"the first mould flips", 1.4, [&] { return flipping(1); }},
             {"the row is in, the title starts with its sound", 2.1,
@@ -193,7 +194,7 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     EXPECT_EQ(chooser->_selectedButton, mould(3));
     std::vector<engine::Sprite*> moulds = mouldsOnTable();
     ASSERT_EQ(moulds.size(), 1u);
-    EXPECT_TRUE(showsPicture(moulds[0], "model_3.png"));
+    EXPECT_TRUE(PictureFinder::shows(moulds[0], "model_3.png"));
     EXPECT_EQ(moulds[0]->getScale(), 0.33f);
     EXPECT_EQ(mould(3)->getCupSprite(), moulds[0]);
 
@@ -221,7 +222,7 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     testsupport::advance(0.8);
     moulds = mouldsOnTable();
     ASSERT_EQ(moulds.size(), 1u) << "one mould on the table";
-    EXPECT_TRUE(showsPicture(moulds[0], "model_6.png"));
+    EXPECT_TRUE(PictureFinder::shows(moulds[0], "model_6.png"));
     EXPECT_EQ(moulds[0]->getPosition(), Vec2(320, 392));
     EXPECT_EQ(mould(3)->getCupSprite(), nullptr);
     EXPECT_TRUE(buttonShows(mould(3), "model_frame2.png")) << "mould 3 is back in the list";

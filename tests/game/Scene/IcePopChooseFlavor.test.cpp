@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -27,7 +28,7 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The flavour chooser with its fields in view.
 class ProbeChooseFlavor : public IcePopChooseFlavor {
@@ -147,7 +148,7 @@ TEST_F(IcePopChooseFlavorTest, TwoChosenFruitsDropIntoTheBowlsAndBringOutNextAnd
     EXPECT_EQ(app->getIcePopFlavor1(), 2);
     EXPECT_FALSE(flavorButton(2)->isEnabled()) << "chosen";
     ASSERT_NE(chooser->_fallingSprite, nullptr);
-    EXPECT_TRUE(showsPicture(chooser->_fallingSprite, "icon_fruit2.png"));
+    EXPECT_TRUE(PictureFinder::shows(chooser->_fallingSprite, "icon_fruit2.png"));
     EXPECT_EQ(chooser->_targetBowl, chooser->_flavorBowl1);
     EXPECT_EQ(chooser->_flavorBowl1->getFlavorButton(), flavorButton(2));
     EXPECT_EQ(chooser->_flavorBowl1->getFlavorFile(), "fruit2");
@@ -159,7 +160,7 @@ TEST_F(IcePopChooseFlavorTest, TwoChosenFruitsDropIntoTheBowlsAndBringOutNextAnd
     EXPECT_FALSE(chooser->_isBusy);
     EXPECT_EQ(chooser->_flavorBowl1->getPosition(), Vec2(100, 160)) << "parked on the left";
     EXPECT_EQ(chooser->_flavorBowl1->getScale(), 0.7f);
-    EXPECT_TRUE(showsPicture(chooser->_hintSprite, "touch2.png"));
+    EXPECT_TRUE(PictureFinder::shows(chooser->_hintSprite, "touch2.png"));
     EXPECT_EQ(testsupport::countAudioCalls("effect 8_choose2.mp3"), 1);
     EXPECT_EQ(chooser->_topRightButton->getScale(), 0.0f);
 
@@ -229,7 +230,7 @@ TEST_F(IcePopChooseFlavorTest, TheIconFallsFasterEachStepAndLandsOnTheFirstStepA
     engine::Sprite* fruit = nullptr;
     for (Node* child : chooser->_flavorBowl1->getChildren())
         if (!fruit && child->getLocalZOrder() == 2) fruit = static_cast<engine::Sprite*>(child);
-    EXPECT_TRUE(showsPicture(fruit, "fruit4.png")) << "the fruit shows in its bowl";
+    EXPECT_TRUE(PictureFinder::shows(fruit, "fruit4.png")) << "the fruit shows in its bowl";
 
     chooser->flavorSpritePostionUpdate(dt);
     EXPECT_EQ(chooser->_fallTime, dt) << "nothing falling: nothing counted";
@@ -272,7 +273,7 @@ TEST_F(IcePopChooseFlavorTest, YesToResetEmptiesTheBowlsAndTheFruitsCanBeChosenA
         EXPECT_EQ(mask(), nullptr);
         EXPECT_EQ(chooser->_topRightButton->getScale(), 0.0f);
         EXPECT_EQ(chooser->_topRightButton2->getScale(), 0.0f);
-        EXPECT_TRUE(showsPicture(chooser->_hintSprite, "touch1.png"));
+        EXPECT_TRUE(PictureFinder::shows(chooser->_hintSprite, "touch1.png"));
         for (IcePopFlavorBowl* bowl : {chooser->_flavorBowl1, chooser->_flavorBowl2}) {
             EXPECT_EQ(bowl->getPosition(), Vec2(-240, 160)) << "off the left edge";
             EXPECT_EQ(bowl->getFlavorFile(), "");

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DecorationFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using engine::PlatformInput;
+using engine::PictureFinder;
 using engine::Vec2;
 using testsupport::advance;
 
@@ -105,7 +107,7 @@ TEST_F(IcePopDecorationTest, ThePopStandsOnItsStickOnTheTableUnderItsOutlineAndC
     EXPECT_EQ(popSprite->getPosition(), pop);
     EXPECT_EQ(popSprite->getLocalZOrder(), 2);
 
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_stickSprite, "Ice Pop Sticks1.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_stickSprite, "Ice Pop Sticks1.png"));
     EXPECT_EQ(decoration->_stickSprite->getPosition(), pop - Vec2(0, 80));
     EXPECT_EQ(decoration->_stickSprite->getLocalZOrder(), 1);
     ScribblePatternNode* canvas = decoration->_scribbleNode;
@@ -114,14 +116,14 @@ TEST_F(IcePopDecorationTest, ThePopStandsOnItsStickOnTheTableUnderItsOutlineAndC
     EXPECT_EQ(canvas->getCanvasSize(), engine::Size(420, 520));
     engine::Sprite* outline = nullptr;
     for (engine::Node* child : decoration->_decorationLayer->getChildren()) {
-        if (testsupport::showsPicture(dynamic_cast<engine::Sprite*>(child), "decorate_model5_1.png"))
+        if (PictureFinder::shows(dynamic_cast<engine::Sprite*>(child), "decorate_model5_1.png"))
             outline = static_cast<engine::Sprite*>(child);
     }
     ASSERT_NE(outline, nullptr) << "the outline of mould 5, the default";
     EXPECT_EQ(outline->getPosition(), pop);
     EXPECT_EQ(outline->getLocalZOrder(), 6);
 
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_tableSprite, "table.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_tableSprite, "table.png"));
     EXPECT_EQ(decoration->_tableSprite->getPosition(), Vec2(320, offY + 248));
     EXPECT_EQ(decoration->_tableSprite->getLocalZOrder(), 2);
     EXPECT_EQ(decoration->_decorationLayer->getLocalZOrder(), 3);
@@ -152,8 +154,8 @@ TEST_F(IcePopDecorationTest, EachStageListsItsOwnTiles) {
             engine::Widget* tile = decoration->_listView->getItem(static_cast<std::size_t>(item - 1));
             auto* background = dynamic_cast<engine::ImageView*>(tile);
             ASSERT_NE(background, nullptr);
-            EXPECT_TRUE(testsupport::showsPicture(background->getImage(), "decoration_bg.png"));
-            EXPECT_TRUE(testsupport::showsPicture(tileButton(item)->getShownImage(), icon));
+            EXPECT_TRUE(PictureFinder::shows(background->getImage(), "decoration_bg.png"));
+            EXPECT_TRUE(PictureFinder::shows(tileButton(item)->getShownImage(), icon));
             EXPECT_EQ(tile->getChildren().front()->getLocalZOrder(), 1);
         }
     }
@@ -245,7 +247,7 @@ TEST_F(IcePopDecorationTest, TheMarkFollowsTheChosenSauceAndFindsItsTileWhenTheS
     tapTile(2);
     engine::Sprite* mark = decoration->_selectedMark.get();
     ASSERT_NE(mark, nullptr);
-    EXPECT_TRUE(testsupport::showsPicture(mark, "selected.png"));
+    EXPECT_TRUE(PictureFinder::shows(mark, "selected.png"));
     EXPECT_EQ(mark->getParent(), tileButton(2));
     const engine::Size tile = tileButton(2)->getContentSize();
     EXPECT_EQ(mark->getPosition(), Vec2(tile.width / 2, tile.height / 2));
@@ -285,16 +287,16 @@ TEST_F(IcePopDecorationTest, AChosenStickFliesInUnderThePopAndResetPutsBackTheFi
     ASSERT_EQ(decoration->getChildrenCount(), children + 1);
     engine::Sprite* flying = nullptr;
     for (engine::Node* child : decoration->getChildren())
-        if (testsupport::showsPicture(dynamic_cast<engine::Sprite*>(child), "Ice Pop Sticks4.png"))
+        if (PictureFinder::shows(dynamic_cast<engine::Sprite*>(child), "Ice Pop Sticks4.png"))
             flying = static_cast<engine::Sprite*>(child);
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(flying->getLocalZOrder(), 2);
     EXPECT_EQ(flying->getPosition(), Vec2(-flying->getContentSize().width, target.y)) << "from beyond the left edge";
     EXPECT_EQ(decoration->reset()->getNumberOfRunningActions(), 1u) << "reset grows out at once";
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_stickSprite, "Ice Pop Sticks1.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_stickSprite, "Ice Pop Sticks1.png"));
 
     advance(0.35);
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_stickSprite, "Ice Pop Sticks4.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_stickSprite, "Ice Pop Sticks4.png"));
     const std::vector<engine::ParticleSystem*> bursts = testsupport::particlesOn(decoration);
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->getFileName(), "choosedecoration.plist");
@@ -304,7 +306,7 @@ TEST_F(IcePopDecorationTest, AChosenStickFliesInUnderThePopAndResetPutsBackTheFi
 
     answerReset("btn_yes.png");
     EXPECT_EQ(app->getIcePopStickIndex(), 1);
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_stickSprite, "Ice Pop Sticks1.png"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_stickSprite, "Ice Pop Sticks1.png"));
     EXPECT_EQ(decoration->reset()->getScale(), 0.0f);
 
     // The eating screen puts the stored stick under the eaten pop.
@@ -313,7 +315,7 @@ TEST_F(IcePopDecorationTest, AChosenStickFliesInUnderThePopAndResetPutsBackTheFi
     press(decoration->next());
     testsupport::step();
     engine::Node* eat = engine::SceneManager::getInstance()->getRunningScene()->getChildren().front();
-    EXPECT_TRUE(testsupport::showsPicture(dynamic_cast<engine::Sprite*>(eat->getChildByTag(123)), "Ice Pop Sticks6.png"));
+    EXPECT_TRUE(PictureFinder::shows(dynamic_cast<engine::Sprite*>(eat->getChildByTag(123)), "Ice Pop Sticks6.png"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/Model/ComponentFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -29,7 +30,7 @@ namespace {
 using engine::Node;
 using engine::PlatformInput;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 constexpr int kFruit1 = 3;
 constexpr int kFruit2 = 7;
@@ -118,7 +119,7 @@ TEST_F(IcePopFroozenTest, TheFilledMouldArrivesBesideTheFreezerAndAHandPointsAtT
     EXPECT_EQ(hint->getPosition(), Vec2(440, 420));
     EXPECT_FALSE(froozen->_mould->getComponent("move")->isEnabled()) << "not before the door opens";
     bool stickIn = false;
-    for (Node* child : froozen->_mould->getChildren()) stickIn = stickIn || showsPicture(child, "bangzi2.png");
+    for (Node* child : froozen->_mould->getChildren()) stickIn = stickIn || PictureFinder::shows(child, "bangzi2.png");
     EXPECT_TRUE(stickIn);
 
     dragMould({200, 0});

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -26,7 +27,7 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The juicing step with its fields in view.
 class ProbeMakeJuice : public IcePopMakeJuice {
@@ -117,7 +118,7 @@ TEST_F(IcePopMakeJuiceTest, TheBowlsOfTheChosenFruitsSlideOntoTheTableWhileTheSt
     EXPECT_EQ(step->_flavorBowl2->getTag(), kDrink);
     EXPECT_EQ(step->_flavorBowl1->getLocalZOrder(), 12);
     EXPECT_EQ(step->_flavorBowl1->getContentSize(), engine::Size(240, 150));
-    EXPECT_TRUE(showsPicture(static_cast<engine::Sprite*>(step->_flavorBowl1->getChildByName("fruit")), "fruit2.png"));
+    EXPECT_TRUE(PictureFinder::shows(step->_flavorBowl1->getChildByName("fruit"), "fruit2.png"));
     EXPECT_NE(step->_flavorBowl1->getChildByName("bowl_shadow"), nullptr);
     EXPECT_FALSE(step->_flavorBowl1->getComponent("move")->isEnabled());
     EXPECT_TRUE(step->_flavorBowl1->getComponent("touch")->isEnabled());
@@ -170,7 +171,7 @@ TEST_F(IcePopMakeJuiceTest, BothFruitsInAnyOrderFillTheCupAndOnlyThenBringOutNex
         testsupport::advance(0.6);
         EXPECT_TRUE(step->_topRightButton->isVisible());
         EXPECT_EQ(step->_topRightButton->getScale(), 1.0f);
-        EXPECT_TRUE(showsPicture(step->cupJuice(), "cup_juice" + std::to_string(row.second) + ".png"));
+        EXPECT_TRUE(PictureFinder::shows(step->cupJuice(), "cup_juice" + std::to_string(row.second) + ".png"));
         EXPECT_EQ(step->cupJuice()->getPosition(), Vec2(0, -50)) << "risen 110 into the cup";
         EXPECT_LE(countOf<IcePopJuiceMachine>(), 1);
         EXPECT_LE(countOf<IcePopDrinkMachine>(), 1);
@@ -250,7 +251,7 @@ TEST_F(IcePopMakeJuiceTest, APressWhileTheDispenserSlidesInDoesNothing) {
         EXPECT_FALSE(step->_isBusy);
         EXPECT_FALSE(bowl->isVisible());
         EXPECT_EQ(step->cupJuice()->getPosition(), Vec2(0, -160)) << "an empty cup";
-        EXPECT_TRUE(showsPicture(step->cupJuice(), "cup_juice" + std::to_string(kDrink) + ".png"));
+        EXPECT_TRUE(PictureFinder::shows(step->cupJuice(), "cup_juice" + std::to_string(kDrink) + ".png"));
         pressDispenser();
         EXPECT_EQ(testsupport::countAudioCalls("effect start.mp3"), 1);
         testsupport::advance(2.7);

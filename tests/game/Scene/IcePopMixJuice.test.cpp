@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/MouldLookup.h"
 #include "game/NodeLookup.h"
@@ -29,7 +30,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using Lines = std::vector<std::string>;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 constexpr int kFruit1 = 3;
 constexpr int kFruit2 = 7;
@@ -104,13 +105,13 @@ TEST_F(IcePopMixJuiceTest, TheMouldAndTheCupsSlideInThenCupOneWaits) {
     EXPECT_EQ(mix->_juiceCup2->getScaleX(), -1) << "mirrored";
     EXPECT_EQ(mix->_juiceCup1->getTag(), kFruit1);
     EXPECT_EQ(mix->_juiceCup2->getTag(), kFruit2);
-    EXPECT_TRUE(showsPicture(juiceOf(mix->_juiceCup1), "pour1_juice3.png"));
-    EXPECT_TRUE(showsPicture(juiceOf(mix->_juiceCup2), "pour1_juice7.png"));
+    EXPECT_TRUE(PictureFinder::shows(juiceOf(mix->_juiceCup1), "pour1_juice3.png"));
+    EXPECT_TRUE(PictureFinder::shows(juiceOf(mix->_juiceCup2), "pour1_juice7.png"));
     EXPECT_TRUE(isWaiting(mix->_juiceCup1));
     EXPECT_FALSE(isWaiting(mix->_juiceCup2));
     EXPECT_TRUE(engine::Device::isAccelerometerEnabled());
     ASSERT_NE(mix->_accelerationGuide, nullptr);
-    EXPECT_TRUE(showsPicture(mix->_accelerationGuide, "incline_left.png"));
+    EXPECT_TRUE(PictureFinder::shows(mix->_accelerationGuide, "incline_left.png"));
     EXPECT_EQ(mix->_accelerationGuide->getPosition(), mix->_juiceCup1->getPosition());
     EXPECT_FALSE(mix->_isBusy);
     EXPECT_TRUE(testsupport::juiceLayersOf(mix->_mould).empty());
@@ -178,7 +179,7 @@ TEST_F(IcePopMixJuiceTest, FourPoursLayerTheTwoFruitsAndThenTheStepIsDone) {
     EXPECT_TRUE(isWaiting(mix->_juiceCup2));
     EXPECT_EQ(mix->_pourStep, 2);
     ASSERT_NE(mix->_accelerationGuide, nullptr);
-    EXPECT_TRUE(showsPicture(mix->_accelerationGuide, "incline_right.png"));
+    EXPECT_TRUE(PictureFinder::shows(mix->_accelerationGuide, "incline_right.png"));
     EXPECT_EQ(mix->_accelerationGuide->getPosition(), mix->_juiceCup2->getPosition());
 
     tilt(-0.6);
@@ -215,7 +216,7 @@ TEST_F(IcePopMixJuiceTest, FourPoursLayerTheTwoFruitsAndThenTheStepIsDone) {
     EXPECT_EQ(testsupport::countAudioCalls("effect 13_stick.mp3"), 1);
     EXPECT_EQ(testsupport::countAudioCalls("effect suffix.mp3"), 1);
     bool stickIn = false;
-    for (Node* child : mix->_mould->getChildren()) stickIn = stickIn || showsPicture(child, "bangzi2.png");
+    for (Node* child : mix->_mould->getChildren()) stickIn = stickIn || PictureFinder::shows(child, "bangzi2.png");
     EXPECT_TRUE(stickIn);
 
     testsupport::tap(testsupport::centreOf(mix->_topRightButton));

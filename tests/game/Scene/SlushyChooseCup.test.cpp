@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -106,7 +107,7 @@ TEST_F(SlushyChooseCupTest, TheSetUpPlacesTheTableBelowTheBoardAboveAndTwentyCup
     EXPECT_EQ(list->getLocalZOrder(), 5);
     ASSERT_EQ(list->getItems().size(), 20u);
     for (int i = 1; i <= 20; ++i) {
-        EXPECT_TRUE(testsupport::showsPicture(cup(i)->getShownImage(), cupPicture(i))) << "cup " << i;
+        EXPECT_TRUE(engine::PictureFinder::shows(cup(i)->getShownImage(), cupPicture(i))) << "cup " << i;
         EXPECT_EQ(cup(i)->getScale(), 0.0f);
     }
     EXPECT_EQ(chooser->_topRightButton->getScale(), 0.0f);
@@ -161,7 +162,7 @@ TEST_F(SlushyChooseCupTest, AChosenCupFliesOntoTheTableAndNextComesOutAtTheFirst
     std::vector<engine::Sprite*> onTable = cupsOnTable();
     ASSERT_EQ(onTable.size(), 1u);
     EXPECT_EQ(onTable[0], chooser->_chosenCupSprite);
-    EXPECT_TRUE(testsupport::showsPicture(onTable[0], cupPicture(7)));
+    EXPECT_TRUE(engine::PictureFinder::shows(onTable[0], cupPicture(7)));
     EXPECT_EQ(onTable[0]->getScale(), 0.45f);
     EXPECT_EQ(onTable[0]->getPosition(), testsupport::centreOf(cup(7))) << "leaves from its button";
 
@@ -195,7 +196,7 @@ TEST_F(SlushyChooseCupTest, AChosenCupFliesOntoTheTableAndNextComesOutAtTheFirst
     EXPECT_EQ(app->getSlushyCupIndex(), 20);
     onTable = cupsOnTable();
     ASSERT_EQ(onTable.size(), 1u);
-    EXPECT_TRUE(testsupport::showsPicture(onTable[0], cupPicture(20)));
+    EXPECT_TRUE(engine::PictureFinder::shows(onTable[0], cupPicture(20)));
     EXPECT_EQ(onTable[0]->getPosition(), testsupport::centreOf(cup(20)));
     testsupport::advance(0.6);
     EXPECT_EQ(next->getNumberOfRunningActions(), 0u) << "next shows once";

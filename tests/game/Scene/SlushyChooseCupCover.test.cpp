@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -87,7 +88,7 @@ TEST_F(SlushyChooseCupCoverTest, TheWheelOfTwentyLidsTurnsInItsWindowAndTheChose
     EXPECT_EQ(window->getPosition(), Vec2(360, 480));
     EXPECT_EQ(window->getLocalZOrder(), 7);
     EXPECT_EQ(window->getAlphaThreshold(), 0.9f);
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(window->getStencil()), "select_lid1.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(window->getStencil()), "select_lid1.png"));
     EXPECT_EQ(wheel->getPosition(), Vec2(0, -90));
     EXPECT_EQ(wheel->getLocalZOrder(), 10);
     EXPECT_EQ(wheel->getRadius(), 230);
@@ -96,7 +97,7 @@ TEST_F(SlushyChooseCupCoverTest, TheWheelOfTwentyLidsTurnsInItsWindowAndTheChose
     for (int tag = 0; tag < 20; ++tag) {
         auto* lid = dynamic_cast<engine::Sprite*>(item(tag));
         ASSERT_NE(lid, nullptr) << "tag " << tag;
-        EXPECT_TRUE(testsupport::showsPicture(lid, "cup_on" + std::to_string(tag + 1) + ".png"));
+        EXPECT_TRUE(engine::PictureFinder::shows(lid, "cup_on" + std::to_string(tag + 1) + ".png"));
         EXPECT_EQ(lid->getScale(), 0.6f);
     }
     engine::Sprite* table = testsupport::spriteShowing(chooser, "table_slushy.png");
@@ -139,7 +140,7 @@ TEST_F(SlushyChooseCupCoverTest, ATappedLidFliesFromTheTopOfTheWheelOntoTheCup) 
     testsupport::advance(0.2);
     ASSERT_EQ(chosenLids().size(), 1u);
     auto* flying = static_cast<engine::Sprite*>(chosenLids()[0]);
-    EXPECT_TRUE(testsupport::showsPicture(flying, "cup_on18.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(flying, "cup_on18.png"));
     EXPECT_EQ(flying->getLocalZOrder(), 11);
     EXPECT_EQ(AppManager::getInstance()->getSlushyCoverIndex(), 18) << "the tag plus one";
     EXPECT_EQ(lid->getOpacity(), 0) << "the lid has left the wheel";
@@ -175,7 +176,7 @@ TEST_F(SlushyChooseCupCoverTest, ASecondLidReplacesTheFirstOnTheCupAndNextShowsO
     testsupport::tap(testsupport::centreOf(item(16)));
     testsupport::advance(0.3);
     ASSERT_EQ(chosenLids().size(), 1u);
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(chosenLids()[0]), "cup_on17.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(chosenLids()[0]), "cup_on17.png"));
     EXPECT_EQ(AppManager::getInstance()->getSlushyCoverIndex(), 17);
     testsupport::advance(0.7);
     EXPECT_EQ(next->getNumberOfRunningActions(), 0u) << "next already shows";

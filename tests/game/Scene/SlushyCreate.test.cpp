@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-using engine::Node;
 using engine::PlatformInput;
 using engine::Vec2;
 
@@ -137,7 +137,7 @@ TEST_F(SlushyCreateTest, HeldUntilTheCupIsFullTheLeverSpringsBackAndTheStepIsDon
     pressLever();
     testsupport::advance(0.5);
     releaseLever();
-    ASSERT_TRUE(testsupport::showsPicture(flavorButton()->getShownImage(), "taste_6.png"));
+    ASSERT_TRUE(engine::PictureFinder::shows(flavorButton()->getShownImage(), "taste_6.png"));
     testsupport::tap(testsupport::centreOf(flavorButton()));
     testsupport::advance(1.0);
     EXPECT_EQ(layersOf(step->_slushyCup).size(), 1u);

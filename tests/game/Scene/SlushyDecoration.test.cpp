@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DecorationFixture.h"
 #include "game/NodeLookup.h"
 #include "support/FrameClock.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using engine::Node;
+using engine::PictureFinder;
 using engine::Vec2;
 using testsupport::advance;
 
@@ -84,8 +86,8 @@ TEST_F(SlushyDecorationTest, TheFilledCupStandsOnTheTableInTheSlushyRoomWithStra
     runDecorationScene();
 
     auto* backdrop = dynamic_cast<engine::Sprite*>(decoration->_bgLayer->getChildByTag(IcePopBgLayer::kCustomBgTag));
-    EXPECT_TRUE(testsupport::showsPicture(backdrop, "bg_slushy.jpg"));
-    EXPECT_TRUE(testsupport::showsPicture(decoration->_floorSprite, "floor.png"));
+    EXPECT_TRUE(PictureFinder::shows(backdrop, "bg_slushy.jpg"));
+    EXPECT_TRUE(PictureFinder::shows(decoration->_floorSprite, "floor.png"));
     EXPECT_EQ(decoration->_floorSprite->getPosition(), Vec2(320, 250));
     EXPECT_EQ(decoration->_floorSprite->getLocalZOrder(), 2);
     engine::Sprite* table = testsupport::spriteShowing(decoration, "table_slushy.png");
@@ -100,7 +102,7 @@ TEST_F(SlushyDecorationTest, TheFilledCupStandsOnTheTableInTheSlushyRoomWithStra
     EXPECT_NE(testsupport::spriteShowing(cup, "cup_down2.png"), nullptr);
     EXPECT_NE(testsupport::spriteShowing(cup, "cup_on5_1.png"), nullptr);
     EXPECT_EQ(cup->getChildByTag(123), app->getSlushySprite()) << "the filling step's slush";
-    EXPECT_TRUE(testsupport::showsPicture(cupStraw(), "straw1.png"));
+    EXPECT_TRUE(PictureFinder::shows(cupStraw(), "straw1.png"));
     EXPECT_EQ(app->getSlushyStrawIndex(), 1) << "the pictures the scene starts with";
     EXPECT_EQ(app->getSlushyWallpaperIndex(), 1);
 
@@ -113,7 +115,7 @@ TEST_F(SlushyDecorationTest, TheFilledCupStandsOnTheTableInTheSlushyRoomWithStra
         ASSERT_EQ(decoration->_listView->getItems().size(), 20u);
         for (int item : {1, 20}) {
             const std::string icon = icons[stage - 1] + std::to_string(item) + "_icon.png";
-            EXPECT_TRUE(testsupport::showsPicture(tileButton(item)->getShownImage(), icon));
+            EXPECT_TRUE(PictureFinder::shows(tileButton(item)->getShownImage(), icon));
         }
     }
 }
@@ -155,19 +157,19 @@ TEST_F(SlushyDecorationTest, AChosenStrawFliesIntoTheCupAndResetPutsBackStrawOne
     tapTile(2);
     EXPECT_EQ(app->getSlushyStrawIndex(), 2);
     engine::Sprite* flying = testsupport::nodesUnder<engine::Sprite>(decoration, [this](const engine::Sprite* sprite) {
-                                 return sprite->getParent() == decoration && testsupport::showsPicture(sprite, "straw2.png");
+                                 return sprite->getParent() == decoration && PictureFinder::shows(sprite, "straw2.png");
                              }).at(0);
     const Vec2 target = decoration->_slushyCup->convertToWorldSpace({22, 130});
     EXPECT_EQ(flying->getPositionY(), target.y);
     EXPECT_LT(flying->getPositionX(), 0) << "in from beyond the left edge";
     advance(0.55);
-    EXPECT_TRUE(testsupport::showsPicture(cupStraw(), "straw2.png"));
+    EXPECT_TRUE(PictureFinder::shows(cupStraw(), "straw2.png"));
     EXPECT_EQ(cupStraw()->getPosition(), Vec2(25, 130)) << "the cup keeps its own place for the straw";
     EXPECT_EQ(decoration->reset()->getScale(), 1.0f);
 
     answerReset("btn_yes.png");
     EXPECT_EQ(app->getSlushyStrawIndex(), 1);
-    EXPECT_TRUE(testsupport::showsPicture(cupStraw(), "straw1.png"));
+    EXPECT_TRUE(PictureFinder::shows(cupStraw(), "straw1.png"));
     EXPECT_EQ(decoration->reset()->getScale(), 0.0f);
 }
 

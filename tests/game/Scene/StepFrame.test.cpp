@@ -32,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -90,7 +91,7 @@ protected:
         SetUp();
     }
     static bool shows(const ImageButton* button, const std::string& picture) {
-        return testsupport::showsPicture(button->getShownImage(), picture);
+        return engine::PictureFinder::shows(button->getShownImage(), picture);
     }
 };
 

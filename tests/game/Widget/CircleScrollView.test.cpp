@@ -23,7 +23,6 @@ using engine::Vec2;
 constexpr int kItemCount = 20;
 constexpr float kPi = 3.14159265f;
 constexpr float kDegrees = kPi / 180.0f;
-constexpr float kRadius = 100.0f;
 // Where the wheel's origin lies on the screen: it sits below the middle of a window node, as the
 // lid chooser's wheel sits in its window.
 const Vec2 kWindowPosition(320, 600);
@@ -174,7 +173,7 @@ TEST_F(CircleScrollViewTest, ATapSaysWhichItemItChoseAndPlaysTheSelectSound) {
 TEST_F(CircleScrollViewTest, OnlyTouchesBeginningInTheRingWhileTheWheelIsFreeAreTaken) {
     addWheelAtRest();
     // A taken touch turns the wheel as it moves, with the slide sound.
-    const auto taken = [this](const Vec2& at) {
+    const auto taken = [](const Vec2& at) {
         const int loopsBefore = testsupport::countAudioCalls(kSlideLoop);
         testsupport::drag(at, at + Vec2(0, 20), 1);
         return testsupport::countAudioCalls(kSlideLoop) > loopsBefore;

@@ -26,12 +26,14 @@ public:
 
 std::vector<float> xs(const std::vector<Sprite*>& sprites) {
     std::vector<float> result;
+    result.reserve(sprites.size());
     for (const Sprite* sprite : sprites) result.push_back(sprite->getPositionX());
     return result;
 }
 
 std::vector<int> opacities(const std::vector<Sprite*>& sprites) {
     std::vector<int> result;
+    result.reserve(sprites.size());
     for (const Sprite* sprite : sprites) result.push_back(sprite->getOpacity());
     return result;
 }

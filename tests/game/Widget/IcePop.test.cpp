@@ -8,6 +8,7 @@
 #include "App/AppManager.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/Model/ComponentFixture.h"
 #include "game/NodeLookup.h"
 #include "support/FrameClock.h"
@@ -17,7 +18,7 @@ namespace {
 
 using engine::Rgba;
 using testsupport::pixelAt;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 constexpr int kFruitA = 3;
 constexpr int kFruitB = 7;
@@ -78,11 +79,11 @@ protected:
 TEST_F(IcePopTest, SetUpPutsTheOutlineInFrontOfTheStick) {
     ASSERT_EQ(pop->getChildrenCount(), 2u);
     EXPECT_EQ(pop->_stickSprite, pop->getChildren()[0]);
-    EXPECT_TRUE(showsPicture(pop->_stickSprite, "bonzi.png"));
+    EXPECT_TRUE(PictureFinder::shows(pop->_stickSprite, "bonzi.png"));
     EXPECT_EQ(pop->_stickSprite->getPosition(), engine::Vec2(0, -80));
     EXPECT_EQ(pop->_stickSprite->getLocalZOrder(), 1);
     engine::Node* outline = pop->getChildren()[1];
-    EXPECT_TRUE(showsPicture(outline, "decorate_model5_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(outline, "decorate_model5_1.png"));
     EXPECT_EQ(outline->getLocalZOrder(), 3);
     EXPECT_EQ(pop->getContentSize(), engine::Size(420, 520));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 
@@ -21,7 +22,7 @@ protected:
         return BaseButton::create<IcePopCupButton>("model_frame2.png", "model_frame2.png", "");
     }
     static bool shows(const ImageView* view, const std::string& picture) {
-        return view && testsupport::showsPicture(view->getImage(), picture);
+        return view && engine::PictureFinder::shows(view->getImage(), picture);
     }
 };
 

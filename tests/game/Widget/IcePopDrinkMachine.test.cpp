@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 class IcePopDrinkMachineTest : public testsupport::GameSceneFixture {
 protected:
@@ -58,13 +59,13 @@ TEST_F(IcePopDrinkMachineTest, TheLightGoesOnWithItsSoundEachTimeAndOffSilently)
     ASSERT_NE(light(), nullptr);
     EXPECT_EQ(light()->getPosition(), engine::Vec2(-19, 155));
     machine->turnOffMachine();
-    EXPECT_TRUE(showsPicture(light(), "off.png"));
+    EXPECT_TRUE(PictureFinder::shows(light(), "off.png"));
     machine->turnOnMachine();
     machine->turnOnMachine();
-    EXPECT_TRUE(showsPicture(light(), "on.png"));
+    EXPECT_TRUE(PictureFinder::shows(light(), "on.png"));
     EXPECT_EQ(testsupport::countAudioCalls("effect start.mp3"), 2);
     machine->turnOffMachine();
-    EXPECT_TRUE(showsPicture(light(), "off.png"));
+    EXPECT_TRUE(PictureFinder::shows(light(), "off.png"));
     EXPECT_EQ(testsupport::audioCalls().size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "Widget/IcePopFlavorButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/FrameClock.h"
@@ -41,9 +42,9 @@ TEST_F(IcePopFlavorBowlTest, ANewBowlIsEmptyBetweenItsBackAndFront) {
     IcePopFlavorBowl* bowl = addBowl();
     EXPECT_EQ(bowl->getContentSize(), engine::Size(240, 150));
     ASSERT_EQ(spritesAt(bowl, 1).size(), 1u);
-    EXPECT_TRUE(testsupport::showsPicture(spritesAt(bowl, 1)[0], "bowl2_1.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(spritesAt(bowl, 1)[0], "bowl2_1.png"));
     ASSERT_EQ(spritesAt(bowl, 3).size(), 1u);
-    EXPECT_TRUE(testsupport::showsPicture(spritesAt(bowl, 3)[0], "bowl2_2.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(spritesAt(bowl, 3)[0], "bowl2_2.png"));
     ASSERT_EQ(spritesAt(bowl, 2).size(), 1u);
     Sprite* fruit = spritesAt(bowl, 2)[0];
     EXPECT_EQ(fruit->getTexture(), nullptr);
@@ -61,11 +62,11 @@ TEST_F(IcePopFlavorBowlTest, TheFruitShowsWhileItsTwoHalvesFlyApartAndVanish) {
     std::vector<Sprite*> fruitLayer = spritesAt(bowl, 2);
     ASSERT_EQ(fruitLayer.size(), 3u);
     Sprite* fruit = fruitLayer[0];
-    EXPECT_TRUE(testsupport::showsPicture(fruit, "fruit2.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(fruit, "fruit2.png"));
     EXPECT_EQ(fruit->getOpacity(), 255);
     EXPECT_EQ(fruit->getScale(), 1.0f);
-    EXPECT_TRUE(testsupport::showsPicture(fruitLayer[1], "fruit2_1.png"));
-    EXPECT_TRUE(testsupport::showsPicture(fruitLayer[2], "fruit2_2.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(fruitLayer[1], "fruit2_1.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(fruitLayer[2], "fruit2_2.png"));
 
     testsupport::advance(0.25);
     EXPECT_LT(fruitLayer[1]->getPositionX(), 0) << "the left half flies up and left";
@@ -74,7 +75,7 @@ TEST_F(IcePopFlavorBowlTest, TheFruitShowsWhileItsTwoHalvesFlyApartAndVanish) {
     EXPECT_LT(fruitLayer[1]->getOpacity(), 255);
     testsupport::advance(0.3);
     EXPECT_EQ(spritesAt(bowl, 2).size(), 1u) << "both halves gone after 0.5 s";
-    EXPECT_TRUE(testsupport::showsPicture(fruit, "fruit2.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(fruit, "fruit2.png"));
 }
 
 TEST_F(IcePopFlavorBowlTest, AResetEmptiesTheBowlButKeepsItsButton) {
@@ -83,7 +84,7 @@ TEST_F(IcePopFlavorBowlTest, AResetEmptiesTheBowlButKeepsItsButton) {
     bowl->setFlavorButton(button);
     bowl->showFlavor("fruit5.png", 0.5f);
     Sprite* fruit = spritesAt(bowl, 2)[0];
-    EXPECT_TRUE(testsupport::showsPicture(fruit, "fruit5.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(fruit, "fruit5.png"));
     EXPECT_EQ(fruit->getScale(), 0.5f);
     EXPECT_EQ(fruit->getOpacity(), 255);
     bowl->setFlavorFile("fruit5");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 
@@ -60,12 +61,12 @@ TEST_F(IcePopFlavorButtonTest, TheStylesSwitchTheIconTheGlowAndTheTouchesOnlyOnc
         ImageView* icon = pieceAt(button, 2);
         ASSERT_NE(glow, nullptr);
         ASSERT_NE(icon, nullptr);
-        EXPECT_TRUE(testsupport::showsPicture(glow->getImage(), "projection.png"));
+        EXPECT_TRUE(engine::PictureFinder::shows(glow->getImage(), "projection.png"));
         EXPECT_EQ(glow->isVisible(), row.glowShows);
         EXPECT_EQ(glow->getPosition(), engine::Vec2(60, 67.5)) << "at the centre of the 120 x 135 frame";
         EXPECT_EQ(icon->getPosition(), engine::Vec2(60, 67.5));
         if (row.icon) {
-            EXPECT_TRUE(testsupport::showsPicture(icon->getImage(), row.icon));
+            EXPECT_TRUE(engine::PictureFinder::shows(icon->getImage(), row.icon));
         } else {
             EXPECT_EQ(icon->getImage()->getTexture(), nullptr);
         }

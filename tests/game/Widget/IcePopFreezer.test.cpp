@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 // The freezer with its door in view.
 class FreezerProbe : public IcePopFreezer {
@@ -48,11 +49,11 @@ protected:
 TEST_F(IcePopFreezerTest, TheCabinetHoldsTheDoorInFrontOfItsCompartment) {
     const std::vector<engine::Node*>& children = freezer->getChildren();
     ASSERT_EQ(children.size(), 4u);
-    EXPECT_TRUE(showsPicture(children[0], "ice_1.png"));
-    EXPECT_TRUE(showsPicture(children[1], "ice_2.png"));
-    EXPECT_TRUE(showsPicture(children[2], "ice_3.png"));
+    EXPECT_TRUE(PictureFinder::shows(children[0], "ice_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(children[1], "ice_2.png"));
+    EXPECT_TRUE(PictureFinder::shows(children[2], "ice_3.png"));
     EXPECT_EQ(children[3], door);
-    EXPECT_TRUE(showsPicture(door->getShownImage(), "ice_door1.png"));
+    EXPECT_TRUE(PictureFinder::shows(door->getShownImage(), "ice_door1.png"));
     EXPECT_EQ(door->getPosition(), engine::Vec2(63, -24));
     EXPECT_EQ(freezer->getContentSize(), children[0]->getContentSize());
     EXPECT_FALSE(freezer->getIsAnimation());
@@ -151,7 +152,7 @@ TEST_F(IcePopFreezerTest, FrostShownAgainStartsOverFromClear) {
     freezer->showIceAnimation(4.0f);
     ASSERT_EQ(door->getChildrenCount(), 1u);
     engine::Node* frost = door->getChildByName("door");
-    EXPECT_TRUE(showsPicture(frost, "ice_door.png"));
+    EXPECT_TRUE(PictureFinder::shows(frost, "ice_door.png"));
     EXPECT_EQ(frost->getOpacity(), 0);
     EXPECT_EQ(frost->getPosition(), engine::Vec2(130, 150)) << "the middle of the door";
     testsupport::advance(4.1);

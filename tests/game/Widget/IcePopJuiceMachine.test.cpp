@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -21,7 +22,7 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 class IcePopJuiceMachineTest : public testsupport::GameSceneFixture {
 protected:
@@ -57,14 +58,14 @@ TEST_F(IcePopJuiceMachineTest, TheJugStandsReadyForAFruitThatStaysHiddenAndLocke
     ASSERT_NE(lid, nullptr);
     EXPECT_EQ(lid->getPosition(), Vec2(5, 241));
     ASSERT_NE(fruit(), nullptr);
-    EXPECT_TRUE(showsPicture(fruit(), "juice2_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(fruit(), "juice2_1.png"));
     EXPECT_FALSE(fruit()->isVisible());
     EXPECT_EQ(fruit()->getPosition(), Vec2(5, 175));
-    EXPECT_TRUE(showsPicture(onOff()->getShownImage(), "off1.png"));
+    EXPECT_TRUE(PictureFinder::shows(onOff()->getShownImage(), "off1.png"));
     EXPECT_EQ(onOff()->getPosition(), Vec2(5, -190));
     EXPECT_EQ(onOff()->getLocalZOrder(), 6);
-    EXPECT_TRUE(showsPicture(static_cast<engine::Sprite*>(juice("clipping1")), "juicer2_before.png"));
-    EXPECT_TRUE(showsPicture(static_cast<engine::Sprite*>(juice("clipping2")), "juicer2_after.png"));
+    EXPECT_TRUE(PictureFinder::shows(static_cast<engine::Sprite*>(juice("clipping1")), "juicer2_before.png"));
+    EXPECT_TRUE(PictureFinder::shows(static_cast<engine::Sprite*>(juice("clipping2")), "juicer2_after.png"));
     EXPECT_EQ(machine->getChildByName("clipping1")->getPosition(), Vec2(5, -130));
     EXPECT_TRUE(machine->getIsRunning()) << "locked until the scene has poured the fruit in";
 
@@ -89,10 +90,10 @@ TEST_F(IcePopJuiceMachineTest, AnUnlockedPressDropsBlendsAndRaisesTheJuiceThenRe
     testsupport::expectTimeline(
         {
             {"the fruit has dropped into the jug and the switch is on", 1.2,
-             [&] { return fruit()->getPositionY() == 38 && showsPicture(onOff()->getShownImage(), "on1.png"); }},
+             [&] { return fruit()->getPositionY() == 38 && PictureFinder::shows(onOff()->getShownImage(), "on1.png"); }},
             {"the blender runs", 1.5,
-             [&] { return testsupport::countAudioCalls("effect 10_blender.mp3") == 1 && showsPicture(fruit(), "juice2_2.png"); }},
-            {"the last blending picture", 3.5, [&] { return showsPicture(fruit(), "juice2_6.png"); }},
+             [&] { return testsupport::countAudioCalls("effect 10_blender.mp3") == 1 && PictureFinder::shows(fruit(), "juice2_2.png"); }},
+            {"the last blending picture", 3.5, [&] { return PictureFinder::shows(fruit(), "juice2_6.png"); }},
             {"the juice starts rising", 4.0, [&] { return juice("clipping2")->getPositionY() > juiceStartY; }},
             {"the juice has risen and the scene hears of it", 6.0, [&] { return !finished.empty(); }},
             {"the juice has sunk again", 8.3, [&] { return juice("clipping1")->getPositionY() == juiceStartY; }},
@@ -100,7 +101,7 @@ TEST_F(IcePopJuiceMachineTest, AnUnlockedPressDropsBlendsAndRaisesTheJuiceThenRe
         start, 4.5 / 60, [&] { EXPECT_TRUE(finished.empty() || now() - start > 5.9); });
     EXPECT_EQ(finished, std::vector<int>{2});
     EXPECT_EQ(fruit()->getPositionY(), -36);
-    EXPECT_TRUE(showsPicture(onOff()->getShownImage(), "on1.png")) << "left on after a run";
+    EXPECT_TRUE(PictureFinder::shows(onOff()->getShownImage(), "on1.png")) << "left on after a run";
 
     press();
     testsupport::advance(2.0);
@@ -119,11 +120,11 @@ TEST_F(IcePopJuiceMachineTest, APressAfterARunDropsTheFruitAgainAndOnlyTurnsTheS
     EXPECT_EQ(testsupport::countAudioCalls("effect start.mp3"), 2);
     testsupport::advance(1.25);
     EXPECT_EQ(fruit()->getPositionY(), 38) << "dropped from where it sank, up to the jug";
-    EXPECT_TRUE(showsPicture(onOff()->getShownImage(), "off1.png"));
+    EXPECT_TRUE(PictureFinder::shows(onOff()->getShownImage(), "off1.png"));
     testsupport::advance(6.0);
     EXPECT_EQ(finished.size(), 1u) << "no second blending";
     EXPECT_EQ(testsupport::countAudioCalls("effect 10_blender.mp3"), 1);
-    EXPECT_TRUE(showsPicture(fruit(), "juice2_6.png"));
+    EXPECT_TRUE(PictureFinder::shows(fruit(), "juice2_6.png"));
 }
 
 TEST_F(IcePopJuiceMachineTest, ASecondSetUpReplacesTheFruitTheJuiceAndTheSwitch) {
@@ -136,8 +137,8 @@ TEST_F(IcePopJuiceMachineTest, ASecondSetUpReplacesTheFruitTheJuiceAndTheSwitch)
         for (Node* child : machine->getChildren()) count += child->getName() == name;
         EXPECT_EQ(count, 1) << name;
     }
-    EXPECT_TRUE(showsPicture(fruit(), "juice5_1.png"));
-    EXPECT_TRUE(showsPicture(static_cast<engine::Sprite*>(juice("clipping2")), "juicer5_after.png"));
+    EXPECT_TRUE(PictureFinder::shows(fruit(), "juice5_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(static_cast<engine::Sprite*>(juice("clipping2")), "juicer5_after.png"));
 }
 
 TEST_F(IcePopJuiceMachineTest, TheLidSlidesAwayWithItsSoundAndBack) {
@@ -166,8 +167,8 @@ TEST_F(IcePopJuiceMachineTest, AResetPutsTheMachineBackAndSkipsWhatIsNotMadeYet)
     testsupport::advance(5.0);  // blended, the juice rising
     machine->reset();
     EXPECT_FALSE(machine->getIsRunning());
-    EXPECT_TRUE(showsPicture(onOff()->getShownImage(), "off1.png"));
-    EXPECT_TRUE(showsPicture(fruit(), "juice2_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(onOff()->getShownImage(), "off1.png"));
+    EXPECT_TRUE(PictureFinder::shows(fruit(), "juice2_1.png"));
     EXPECT_EQ(fruit()->getPosition(), Vec2(5, 180));
     EXPECT_FALSE(fruit()->isVisible());
     EXPECT_EQ(juice("clipping1")->getPosition(), Vec2(0, 0));

@@ -8,6 +8,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/MouldLookup.h"
 #include "game/NodeLookup.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using testsupport::juiceLayersOf;
-using testsupport::showsPicture;
+using engine::PictureFinder;
 
 constexpr int kFruitA = 3;
 constexpr int kFruitB = 7;
@@ -44,7 +45,8 @@ protected:
     std::vector<engine::Node*> sticks() const {
         std::vector<engine::Node*> found;
         for (engine::Node* child : mould->getChildren()) {
-            if (showsPicture(child, "bonzi.png") || showsPicture(child, "bangzi2.png")) found.push_back(child);
+            const bool stick = PictureFinder::shows(child, "bonzi.png") || PictureFinder::shows(child, "bangzi2.png");
+            if (stick) found.push_back(child);
         }
         return found;
     }
@@ -56,13 +58,13 @@ protected:
 TEST_F(IcePopMouldTest, SetUpBuildsTheEmptyMouldCentredOnItsPosition) {
     ASSERT_EQ(mould->getChildrenCount(), 3u);
     const std::vector<engine::Node*>& children = mould->getChildren();
-    EXPECT_TRUE(showsPicture(children[0], "model5_3.png"));
+    EXPECT_TRUE(PictureFinder::shows(children[0], "model5_3.png"));
     EXPECT_EQ(children[0]->getLocalZOrder(), 1);
     ASSERT_NE(cavity(), nullptr);
     EXPECT_EQ(cavity()->getLocalZOrder(), 3);
     EXPECT_FLOAT_EQ(cavity()->getAlphaThreshold(), 0.9f);
-    EXPECT_TRUE(showsPicture(cavity()->getStencil(), "model5_mask.png"));
-    EXPECT_TRUE(showsPicture(children[2], "model5_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(cavity()->getStencil(), "model5_mask.png"));
+    EXPECT_TRUE(PictureFinder::shows(children[2], "model5_1.png"));
     EXPECT_EQ(children[2]->getLocalZOrder(), 5);
     for (engine::Node* child : children) EXPECT_EQ(child->getPosition(), engine::Vec2::ZERO);
     EXPECT_EQ(mould->getContentSize(), children[2]->getContentSize()) << "the front picture's size";
@@ -108,13 +110,13 @@ TEST_F(IcePopMouldTest, TheStickDropsFromAboveAndIsPushedIn) {
     mould->showStick(true);
     ASSERT_EQ(sticks().size(), 1u);
     engine::Node* stick = sticks().front();
-    EXPECT_TRUE(showsPicture(stick, "bonzi.png"));
+    EXPECT_TRUE(PictureFinder::shows(stick, "bonzi.png"));
     EXPECT_EQ(stick->getLocalZOrder(), 2) << "behind the juice while it drops";
     EXPECT_EQ(stick->getPosition(), engine::Vec2(9, 450)) << "a quarter of its 36 width right, over the mould";
 
     testsupport::advance(0.35);
     EXPECT_EQ(stick->getPosition(), engine::Vec2(9, 13));
-    EXPECT_TRUE(showsPicture(stick, "bangzi2.png"));
+    EXPECT_TRUE(PictureFinder::shows(stick, "bangzi2.png"));
     EXPECT_EQ(stick->getLocalZOrder(), 4) << "in front of the juice, behind the front";
 }
 
@@ -124,7 +126,7 @@ TEST_F(IcePopMouldTest, TheStickIsMadeOnceAndStandsInAtOnceUnanimated) {
     mould->showStick(false);
     ASSERT_EQ(sticks().size(), 1u) << "the second call reuses the stick";
     engine::Node* stick = sticks().front();
-    EXPECT_TRUE(showsPicture(stick, "bangzi2.png"));
+    EXPECT_TRUE(PictureFinder::shows(stick, "bangzi2.png"));
     EXPECT_EQ(stick->getLocalZOrder(), 4);
     EXPECT_EQ(stick->getPosition(), engine::Vec2(9, 13));
     EXPECT_EQ(stick->getNumberOfRunningActions(), 0u);
@@ -139,7 +141,7 @@ TEST_F(IcePopMouldTest, ASecondSetUpForgetsTheStickWithTheOtherChildren) {
     mould->showStick(false);
     ASSERT_EQ(sticks().size(), 1u) << "a new stick in the new mould";
     EXPECT_EQ(sticks().front()->getParent(), mould);
-    EXPECT_TRUE(showsPicture(mould->getChildren().back(), "model1_1.png"));
+    EXPECT_TRUE(PictureFinder::shows(mould->getChildren().back(), "model1_1.png"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/FrameClock.h"
@@ -88,7 +89,7 @@ TEST_F(SlushyCupTest, ACupShowsItsCupAndLidBackAndFrontAroundTheSlushAndHasTheir
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.picture);
-        EXPECT_TRUE(testsupport::showsPicture(picture.sprite, picture.picture));
+        EXPECT_TRUE(engine::PictureFinder::shows(picture.sprite, picture.picture));
         EXPECT_EQ(picture.sprite->getPosition(), picture.position);
         EXPECT_EQ(picture.sprite->getLocalZOrder(), picture.zOrder);
     }
@@ -96,7 +97,7 @@ TEST_F(SlushyCupTest, ACupShowsItsCupAndLidBackAndFrontAroundTheSlushAndHasTheir
     EXPECT_EQ(cup->_strawSprite->getPosition(), Vec2(25, 130));
     EXPECT_EQ(cup->getContentSize(), engine::Size(320, 165 + 169 + 165));
     cup->showStraw("straw4.png");
-    EXPECT_TRUE(testsupport::showsPicture(cup->_strawSprite, "straw4.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(cup->_strawSprite, "straw4.png"));
 }
 
 TEST_F(SlushyCupTest, AFirstPourRisesFromTheBottomInSevenSecondsAndSaysOnceThatTheCupIsFull) {
@@ -111,8 +112,8 @@ TEST_F(SlushyCupTest, AFirstPourRisesFromTheBottomInSevenSecondsAndSaysOnceThatT
     EXPECT_EQ(layers[0]->getLocalZOrder(), 98);
     EXPECT_EQ(layers[0]->getPosition(), Vec2(0, 41));
     EXPECT_EQ(layers[0]->getAlphaThreshold(), 0.9f);
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(layers[0]->getStencil()), "slushy_cup_mask.png"));
-    EXPECT_TRUE(testsupport::showsPicture(ProbeCup::pictureOf(layers[0]), "cup_ice3.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(layers[0]->getStencil()), "slushy_cup_mask.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(ProbeCup::pictureOf(layers[0]), "cup_ice3.png"));
     EXPECT_EQ(levelOf(layers[0]), -380);
 
     // The stream over the cup and the glow on the slush show the flavour's own pictures.
@@ -255,7 +256,7 @@ TEST_F(SlushyCupTest, NoSlushSpriteIsRefusedAndChangesNothing) {
     cup->showWithSlushySprite(nullptr);
     EXPECT_TRUE(log.contains("slushy sprite must not be nil!"));
     EXPECT_EQ(cup->getChildrenCount(), children);
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(cup->getChildByTag(123)), "cup_ice2.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(cup->getChildByTag(123)), "cup_ice2.png"));
 }
 
 }  // namespace

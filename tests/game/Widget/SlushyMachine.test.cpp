@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -114,14 +115,14 @@ TEST_F(SlushyMachineTest, TheFirstFlavourFillsTheTankTurnsTheDialAndMovesTheHint
     ASSERT_NE(machine->_tankClip, nullptr);
     EXPECT_EQ(machine->_tankClip->getLocalZOrder(), 2);
     EXPECT_EQ(machine->_tankClip->getAlphaThreshold(), 0.9f);
-    EXPECT_TRUE(testsupport::showsPicture(static_cast<engine::Sprite*>(machine->_tankClip->getStencil()), "slush_mask.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(static_cast<engine::Sprite*>(machine->_tankClip->getStencil()), "slush_mask.png"));
     engine::Sprite* slush = testsupport::spriteShowing(machine->_tankClip, "taste1_6.png");
     ASSERT_NE(slush, nullptr);
     EXPECT_EQ(slush->getOpacity(), 0);
 
     testsupport::advance(0.4);
     EXPECT_EQ(slush->getOpacity(), 255);
-    EXPECT_TRUE(testsupport::showsPicture(button->getShownImage(), "taste_6.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(button->getShownImage(), "taste_6.png"));
     EXPECT_EQ(button->getOpacity(), 255);
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u) << "the button stops pulsing";
     ASSERT_NE(machine->_instrumentSprite->getActionByTag(123), nullptr);
@@ -140,7 +141,7 @@ TEST_F(SlushyMachineTest, TheFirstFlavourFillsTheTankTurnsTheDialAndMovesTheHint
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_EQ(tanks[0], machine->_tankClip);
     EXPECT_NE(testsupport::spriteShowing(tanks[0], "taste1_9.png"), nullptr);
-    EXPECT_TRUE(testsupport::showsPicture(button->getShownImage(), "taste_9.png"));
+    EXPECT_TRUE(engine::PictureFinder::shows(button->getShownImage(), "taste_9.png"));
     EXPECT_EQ(machine->_instrumentSprite->getNumberOfRunningActions(), 1u) << "one turning dial";
     EXPECT_EQ(testsupport::nodesUnder<Node>(machine, [](const Node* node) { return node->getName() == "switchfinger2"; })
                   .size(),

@@ -18,7 +18,6 @@ using engine::Rgba;
 using engine::Vec2;
 using testsupport::pixelAtFromBottom;
 
-const Rgba kWhite(255, 255, 255, 255);
 const Rgba kCanvasColor(40, 80, 120, 255);
 const Rgba kTargetColor(200, 100, 50, 255);
 const Rgba kNothing(0, 0, 0, 0);

@@ -16,7 +16,6 @@ using engine::Rgba;
 using engine::Vec2;
 using testsupport::pixelAtFromBottom;
 
-const Rgba kWhite(255, 255, 255, 255);
 const Rgba kPaint(0, 128, 255, 255);
 const Rgba kNothing(0, 0, 0, 0);
 

@@ -11,7 +11,6 @@ namespace {
 
 using engine::Rgba;
 
-const Rgba kWhite(255, 255, 255, 255);
 const Rgba kPicture(200, 0, 0, 255);
 const Rgba kColor(0, 0, 255, 255);
 

@@ -20,7 +20,6 @@ using engine::Rgba;
 using engine::Vec2;
 using testsupport::pixelAtFromBottom;
 
-const Rgba kWhite(255, 255, 255, 255);
 const Rgba kLeftRegion(255, 255, 0, 255);
 const Rgba kRightRegion(0, 0, 255, 255);
 
