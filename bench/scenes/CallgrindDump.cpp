@@ -1,7 +1,6 @@
 #include "CallgrindDump.h"
 
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -63,7 +62,14 @@ std::optional<CallgrindDump> readCallgrindDump(std::istream& in, const DriverTes
 }
 
 bool isMesaDriverObject(const std::string& objectPath) {
-    static const std::regex driver(
-        R"((^|/)(libGLESv2|libEGL|libEGL_mesa|libGLdispatch|libglapi|libgallium[^/]*|[^/]*_dri|libLLVM[^/]*|libgbm|libdrm)\.so|^\?\?\?$)");
-    return std::regex_search(objectPath, driver);
+    // Code made at run time (the renderer's shaders, the dispatch stubs) belongs to no file.
+    if (objectPath == "???") return true;
+    const std::string name = objectPath.substr(objectPath.rfind('/') + 1);
+    if (name.find(".so") == std::string::npos) return false;
+    if (name.find("_dri.so") != std::string::npos) return true;
+    for (const char* library :
+         {"libGLESv2", "libEGL", "libGLdispatch", "libglapi", "libgallium", "libLLVM", "libgbm", "libdrm"}) {
+        if (startsWith(name, library)) return true;
+    }
+    return false;
 }
