@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints what every scene of the game costs a frame (bench/scenes/scenes.table lists them): the
-# logic in instructions counted by callgrind, the driver left out, and the drawn frame at
-# 720 x 1280 on the software renderer in milliseconds, against a frame that only clears.
+# logic in instructions counted by callgrind, the driver and the Java side left out, and the
+# drawn frame at 720 x 1280 on the software renderer in milliseconds, against a frame that only
+# clears.
 # Usage: scripts/scene-costs.sh [--runs N] [--jobs N] [--out FOLDER]
 #   --runs  timed runs of each measurement (default 5)
 #   --jobs  callgrind runs at once, and build jobs (default 4)
@@ -33,12 +34,13 @@ measurements="$("$costs" list)"
 folder_of() { printf '%s/%02d-%s' "$out" "$1" "$2"; }
 
 # One measurement under callgrind. The software renderer draws in the game's own thread
-# (LP_NUM_THREADS=0), so that the one profile holds the whole frame.
+# (LP_NUM_THREADS=0), so that the profile of that thread holds the whole frame; the Java VM's own
+# threads (its compiler, its collector) are profiled apart and left out.
 count_instructions() {
   local folder
   folder="$(folder_of "$1" "$2")"
   mkdir -p "$folder"
-  if ! LP_NUM_THREADS=0 valgrind --tool=callgrind --instr-atstart=no \
+  if ! LP_NUM_THREADS=0 valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes \
       --callgrind-out-file="$folder/callgrind.out.%p" "$costs" logic "$1" "$2" >"$folder/logic.log" 2>&1; then
     echo "scene-costs: the callgrind run of $1 $2 failed; see $folder/logic.log" >&2
     return 1

@@ -29,7 +29,7 @@ std::uint64_t firstCost(const std::string& line) {
 
 }  // namespace
 
-std::optional<CallgrindDump> readCallgrindDump(std::istream& in, const DriverTest& isDriver) {
+std::optional<CallgrindDump> readCallgrindDump(std::istream& in, const PlatformTest& isPlatform) {
     CallgrindDump dump;
     bool haveTotals = false;
     std::map<std::string, std::string> objects;
@@ -41,7 +41,7 @@ std::optional<CallgrindDump> readCallgrindDump(std::istream& in, const DriverTes
         if (costOfCallFollows) {
             costOfCallFollows = false;
             const std::string& callee = calleeObject.empty() ? object : calleeObject;
-            if (!isDriver(object) && isDriver(callee)) dump.driverInstructions += firstCost(line);
+            if (!isPlatform(object) && isPlatform(callee)) dump.platformInstructions += firstCost(line);
             calleeObject.clear();
         } else if (startsWith(line, "ob=")) {
             object = resolveName(line.substr(3), objects);
@@ -61,9 +61,10 @@ std::optional<CallgrindDump> readCallgrindDump(std::istream& in, const DriverTes
     return dump;
 }
 
-bool isMesaDriverObject(const std::string& objectPath) {
-    // Code made at run time (the renderer's shaders, the dispatch stubs) belongs to no file.
+bool isPlatformObject(const std::string& objectPath) {
+    // Code made at run time (the renderer's shaders, the dispatch stubs, compiled Java) belongs to no file.
     if (objectPath == "???") return true;
+    if (objectPath.find("/lib/jvm/") != std::string::npos) return true;
     const std::string name = objectPath.substr(objectPath.rfind('/') + 1);
     if (name.find(".so") == std::string::npos) return false;
     if (name.find("_dri.so") != std::string::npos) return true;

@@ -12,7 +12,7 @@ class CostTable {
 public:
     // Declares a window, in the order the table shows them.
     void addWindow(const std::string& scene, const std::string& window);
-    // One frame's own instructions (driver excluded) in that window.
+    // One frame's own instructions (the platform left out) in that window.
     void addFrameInstructions(const std::string& scene, const std::string& window, std::uint64_t instructions);
     // One run's mean and dearest drawn frame in that window, and the mean cleared frame of the
     // same run.

@@ -31,9 +31,13 @@ bool SceneRun::launch(std::string& error) {
     config.frameSizeInPixels = _screenInPixels;
     config.resourceRoot = ICETREATS_RESOURCE_DIR;
     config.writablePath = _writable.path();
+    // As the runner plays a fixed-step road: the app's Java side answers the game's ad requests
+    // (no ad, at once), and the time of day goes with the frames.
+    config.javaSide = true;
+    config.clockFollowsFrames = true;
     _glue = std::make_unique<android::PlatformGlue>(config);
     if (!_glue->launch()) {
-        error = "the game did not launch";
+        error = "the game did not launch" + (_glue->getJavaProblem().empty() ? "" : ": " + _glue->getJavaProblem());
         return false;
     }
     _shots = std::make_unique<ShotFolder>(_shotsParent.path() + "/shots");

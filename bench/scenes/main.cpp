@@ -128,7 +128,7 @@ void gather(CostTable& costs, const SceneRow& row, const std::string& kind, cons
     if (!fs::is_directory(folder)) return;
     for (const fs::path& path : mainThreadDumps(folder)) {
         std::ifstream in(path);
-        std::optional<CallgrindDump> dump = readCallgrindDump(in, isMesaDriverObject);
+        std::optional<CallgrindDump> dump = readCallgrindDump(in, isPlatformObject);
         if (dump && !dump->label.empty()) costs.addFrameInstructions(row.name, dump->label, dump->ownInstructions());
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {

@@ -8,7 +8,7 @@ namespace {
 
 // One frame's dump as callgrind writes it, names compressed: the engine's draw calls into the
 // GL library (whose cost is the driver's, its calls into libc included), calls of its own and
-// into libc, and a call inside the driver.
+// into libc, a call inside the driver, and a call into the Java VM.
 const char* const kFrameDump = R"(version: 1
 creator: callgrind-3.19.0
 pid: 4242
@@ -52,31 +52,34 @@ cob=(5) ???
 cfn=(7) 0x0000000004918aa0
 calls=1 0
 0 1000
+cob=(6) /usr/lib/jvm/java-17-openjdk-amd64/lib/server/libjvm.so
+cfn=(8) jni_CallStaticVoidMethodV
+calls=1 0
+0 400
 totals: 10000
 )";
 
-bool isDriver(const std::string& object) { return isMesaDriverObject(object); }
-
-TEST(CallgrindDumpTest, TheDriverIsWhatCallsIntoItCostWithEverythingTheyCalled) {
+TEST(CallgrindDumpTest, ThePlatformIsWhatCallsIntoItCostWithEverythingTheyCalled) {
     std::istringstream in(kFrameDump);
-    const std::optional<CallgrindDump> dump = readCallgrindDump(in, isDriver);
+    const std::optional<CallgrindDump> dump = readCallgrindDump(in, isPlatformObject);
     ASSERT_TRUE(dump);
     EXPECT_EQ(dump->label, "a bite");
     EXPECT_EQ(dump->instructions, 10000u);
-    // Into libGLESv2 (4000) and into code made at run time (1000); the driver's own calls are inside those.
-    EXPECT_EQ(dump->driverInstructions, 5000u);
-    EXPECT_EQ(dump->ownInstructions(), 5000u);
+    // Into libGLESv2 (4000), code made at run time (1000) and the Java VM (400); the driver's own
+    // calls are inside those.
+    EXPECT_EQ(dump->platformInstructions, 5400u);
+    EXPECT_EQ(dump->ownInstructions(), 4600u);
 }
 
 TEST(CallgrindDumpTest, AFileWithoutTotalsIsNoDump) {
     std::istringstream in("version: 1\nevents: Ir\nob=(1) libengine.so\n");
-    EXPECT_FALSE(readCallgrindDump(in, isDriver));
+    EXPECT_FALSE(readCallgrindDump(in, isPlatformObject));
 }
 
-TEST(CallgrindDumpTest, TheDriverIsMesasLibrariesAndCodeWithoutAFile) {
+TEST(CallgrindDumpTest, ThePlatformIsMesasLibrariesTheJavaVmAndCodeWithoutAFile) {
     struct Case {
         const char* object;
-        bool driver;
+        bool platform;
     };
     const Case cases[] = {
         {"/usr/lib/x86_64-linux-gnu/libGLESv2.so.2.1.0", true},
@@ -86,13 +89,14 @@ TEST(CallgrindDumpTest, TheDriverIsMesasLibrariesAndCodeWithoutAFile) {
         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", true},
         {"/usr/lib/x86_64-linux-gnu/libgallium-24.2.8.so", true},
         {"/usr/lib/x86_64-linux-gnu/libLLVM-15.so.1", true},
+        {"/usr/lib/jvm/java-17-openjdk-amd64/lib/server/libjvm.so", true},
         {"???", true},
         {"/work/build/engine/libengine.so", false},
         {"/work/build/Classes/libgame.so", false},
         {"/usr/lib/x86_64-linux-gnu/libc.so.6", false},
         {"/usr/lib/x86_64-linux-gnu/libpng16.so.16.39.0", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isMesaDriverObject(c.object), c.driver) << c.object;
+    for (const Case& c : cases) EXPECT_EQ(isPlatformObject(c.object), c.platform) << c.object;
 }
 
 }  // namespace
