@@ -60,7 +60,7 @@ protected:
 
     engine::Scene* scene = nullptr;
     std::vector<int> picked;
-    testsupport::Stopwatch clock;
+    testsupport::SceneClock clock;
 };
 
 TEST_F(SlushyChooseFlavorTest, EightShelvesHoldTheTwentyFlavoursThreeAShelfSpreadOverTheListsWidth) {
