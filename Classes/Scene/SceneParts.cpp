@@ -76,9 +76,11 @@ engine::Sprite* SceneParts::addRisingFromBelow(engine::Node* scene, const std::s
     return piece;
 }
 
-engine::Action* SceneParts::createButtonPulse() {
+engine::Action* SceneParts::createButtonPulse() { return createPulse(kPulseSeconds, kPulseScale); }
+
+engine::Action* SceneParts::createPulse(float halfSeconds, float scale) {
     return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-        engine::ScaleTo::create(kPulseSeconds, 1.0f),
+        engine::ScaleTo::create(halfSeconds, scale),
+        engine::ScaleTo::create(halfSeconds, 1.0f),
     }));
 }

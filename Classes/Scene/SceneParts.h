@@ -43,4 +43,7 @@ public:
     // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
     // shrinks back to 1.0 in 1.5 s, again and again.
     static engine::Action* createButtonPulse();
+    // An endless pulse: the node grows to `scale` in `halfSeconds` and shrinks back to 1.0 in as
+    // long, again and again.
+    static engine::Action* createPulse(float halfSeconds, float scale);
 };

@@ -14,7 +14,6 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
@@ -60,14 +59,6 @@ constexpr const char* kButtonHintName = "switchfinger";
 constexpr const char* kLeverHintName = "switchfinger2";
 constexpr const char* kHintPicture = "finger2.png";
 
-// Grows to `scale` and back to 1 in `seconds` each way, for ever.
-engine::Action* createPulse(float seconds, float scale) {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(seconds, scale),
-        engine::ScaleTo::create(seconds, 1.0f),
-    }));
-}
-
 }  // namespace
 
 SlushyMachine* SlushyMachine::create() {
@@ -86,13 +77,13 @@ bool SlushyMachine::init() {
     _flavorButton = engine::ImageButton::create("btn_flavor.png", "btn_flavor.png", "");
     if (!_flavorButton) return false;
     _flavorButton->setPosition(kFlavorButtonPosition);
-    _flavorButton->runAction(createPulse(kButtonPulseSeconds, kButtonPulseScale));
+    _flavorButton->runAction(SceneParts::createPulse(kButtonPulseSeconds, kButtonPulseScale));
     engine::Sprite* buttonHint = engine::Sprite::create(kHintPicture);
     if (!buttonHint) return false;
     buttonHint->setAnchorPoint(kButtonHintAnchor);
     const engine::Size buttonSize = _flavorButton->getContentSize();
     buttonHint->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-    buttonHint->runAction(createPulse(kHintPulseSeconds, kHintPulseScale));
+    buttonHint->runAction(SceneParts::createPulse(kHintPulseSeconds, kHintPulseScale));
     _flavorButton->addChild(buttonHint, kHintZOrder, kButtonHintName);
     _flavorButton->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::Ended) openFlavorPicker();
@@ -150,7 +141,7 @@ void SlushyMachine::startAfterFirstFlavor() {
     if (engine::Sprite* leverHint = SceneParts::addSprite(this, kHintPicture, kLeverUpPosition + kLeverHintOffset,
                                                           kHintZOrder)) {
         leverHint->setName(kLeverHintName);
-        leverHint->runAction(createPulse(kHintPulseSeconds, kHintPulseScale));
+        leverHint->runAction(SceneParts::createPulse(kHintPulseSeconds, kHintPulseScale));
     }
 }
 
