@@ -19,7 +19,7 @@ namespace {
 constexpr double kMaxStepSeconds = 3600.0;
 
 // What a step's arguments are, for parsing and for the help text.
-enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step };
+enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step, AdAnswer };
 
 struct StepSyntax {
     const char* word;
@@ -50,6 +50,11 @@ constexpr StepSyntax kSteps[] = {
     {"treat", RoadStep::Kind::Treat, Arguments::Treat, "treat icepop|icecream|slushy",
      "that treat, made from the game's pictures as its decoration step leaves it, served on the eating "
      "screen over the running scene (a 0.5 s fade)"},
+    {"ad", RoadStep::Kind::Ad, Arguments::AdAnswer, "ad interstitial|crosspromo|rewarded ready [SECONDS]|none|late SECONDS|fail",
+     "how the Java side answers the game's next requests for that full-screen ad: ready (it opens at once "
+     "and closes after SECONDS, 1 by default), none (no ad, no answer: the loading layer waits 5 s), "
+     "late (no ad, then one loads SECONDS after the request) or fail (no ad, said at once: the start's answer); "
+     "nothing without the Java side"},
     {"open", RoadStep::Kind::Open, Arguments::Step, "open IcePopMixJuice|IcePopFroozen",
      "that step of the ice pop replaces the running scene (a 0.5 s fade), with the choices the game holds"},
 };
@@ -193,6 +198,9 @@ public:
                 }
                 step.name = _arguments[0];
                 break;
+            case Arguments::AdAnswer:
+                if (!parseAdAnswer(step, error)) return std::nullopt;
+                break;
             case Arguments::Step:
                 if (_arguments.size() != 1 || !StepOpener::knows(_arguments[0])) {
                     error = std::string("open takes one of ") + StepOpener::names() + ": " + _syntax.usage;
@@ -205,6 +213,35 @@ public:
     }
 
 private:
+    // ad KIND ANSWER [SECONDS]: ready takes the seconds it shows or none, late needs them, none and
+    // fail take none.
+    bool parseAdAnswer(RoadStep& step, std::string& error) const {
+        static const char* const kKinds[] = {"interstitial", "crosspromo", "rewarded"};
+        const bool knownKind = !_arguments.empty() && std::find(std::begin(kKinds), std::end(kKinds), _arguments[0]) != std::end(kKinds);
+        const std::string answer = _arguments.size() > 1 ? _arguments[1] : "";
+        const bool takesSeconds = answer == "ready" || answer == "late";
+        const bool knownAnswer = takesSeconds || answer == "none" || answer == "fail";
+        const std::size_t most = takesSeconds ? 3 : 2;
+        const std::size_t least = answer == "late" ? 3 : 2;
+        if (!knownKind || !knownAnswer || _arguments.size() < least || _arguments.size() > most) {
+            error = std::string("ad takes a kind, an answer and, for ready or late, the seconds: ") + _syntax.usage;
+            return false;
+        }
+        step.name = _arguments[0];
+        step.answer = answer;
+        step.seconds = answer == "ready" ? 1.0 : 0.0;
+        if (_arguments.size() == 3) {
+            const std::optional<double> seconds = parseNumber(_arguments[2]);
+            if (!seconds) {
+                error = "'" + _arguments[2] + "' is not a number: " + _syntax.usage;
+                return false;
+            }
+            if (!checkSeconds(*seconds, error)) return false;
+            step.seconds = *seconds;
+        }
+        return true;
+    }
+
     bool expectNumbers(std::size_t count, std::string& error) {
         if (_arguments.size() != count) {
             const std::string wanted = count == 0   ? std::string("nothing")

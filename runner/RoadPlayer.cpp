@@ -13,6 +13,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/PictureFinder.h"
+#include "android/StandInApp.h"
 
 namespace {
 
@@ -128,6 +129,12 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             _glue.frame();
             break;
         }
+        case Kind::Ad:
+            // Without the Java side no ad ever comes, whatever a road says it answers.
+            if (android::StandInApp* java = _glue.getJavaApp()) {
+                if (!java->answer(step.name, step.answer, step.seconds)) return "the Java side took no '" + step.answer + "' answer";
+            }
+            break;
     }
     return "";
 }

@@ -19,18 +19,21 @@ struct RoadStep {
         Shot,        // shot NAME: the screen saved as NAME.png
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
         Open,        // open STEP: that step of a treat's flow replaces the running scene
+        Ad,          // ad KIND ANSWER [SECONDS]: how the Java side answers the next requests for that ad
     };
 
     Kind kind = Kind::Wait;
     int line = 0;              // 1-based line of the road file
     engine::Vec2 from;         // tap, drag: where the finger goes down, in world points
     engine::Vec2 to;           // drag: where it lifts
-    double seconds = 0.0;      // drag, drag-image, wait
+    double seconds = 0.0;      // drag, drag-image, wait; ad: how long a ready ad shows, or when a late one loads
     double tiltX = 0.0;        // tilt
     double tiltY = 0.0;
     double tiltZ = 0.0;
     std::string name;          // tap-image: the picture's file name; drag-image: the picture the drag
                                // starts on; shot: the PNG's name without ".png"; treat: icepop,
-                               // icecream or slushy; open: the step's name
+                               // icecream or slushy; open: the step's name; ad: interstitial,
+                               // crosspromo or rewarded
     std::string toName;        // drag-image: the picture the drag ends on
+    std::string answer;        // ad: ready, none, late or fail
 };

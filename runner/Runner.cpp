@@ -11,6 +11,7 @@
 #include "RoadPlayer.h"
 #include "ShotFolder.h"
 #include "TemporaryFolder.h"
+#include "android/JavaVirtualMachine.h"
 #include "android/PlatformGlue.h"
 #include "engine/scene/SceneManager.h"
 
@@ -28,6 +29,22 @@ bool readFile(const std::string& path, std::string& text) {
 void report(std::ostream& errors, const std::vector<RoadError>& problems) {
     for (const RoadError& problem : problems) errors << problem.toString() << "\n";
 }
+
+// Whatever the Java VM printed while the game ran (checked JNI's warnings, above all) goes to the
+// errors once the runner is done, each line as "java: ...".
+class JavaOutputReport {
+public:
+    explicit JavaOutputReport(std::ostream& errors) : _errors(errors) {}
+    ~JavaOutputReport() {
+        std::istringstream lines(android::JavaVirtualMachine::takeOutput());
+        for (std::string line; std::getline(lines, line);) _errors << "java: " << line << "\n";
+    }
+    JavaOutputReport(const JavaOutputReport&) = delete;
+    JavaOutputReport& operator=(const JavaOutputReport&) = delete;
+
+private:
+    std::ostream& _errors;
+};
 
 }  // namespace
 
@@ -54,6 +71,9 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     config.resourceRoot = std::filesystem::absolute(options.resourceRoot).string();
     config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
     config.resourceManifest = options.resourceManifest;
+    config.javaSide = options.javaSide;
+    // A fixed-step run reads the time of day from its frames too, so that ads time out alike.
+    config.clockFollowsFrames = options.fixedStep;
     std::error_code folderFailure;
     std::filesystem::create_directories(config.writablePath, folderFailure);
     if (folderFailure || config.writablePath.empty()) {
@@ -69,12 +89,17 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     }
 
     android::PlatformGlue glue(config);
+    const JavaOutputReport javaOutput(errors);
     if (!glue.launch()) {
         if (!glue.getResourceProblems().empty()) {
             errors << "icetreats: the resource root " << options.resourceRoot
                    << " cannot be played; these files are missing or cannot be loaded:\n";
             for (const std::string& problem : glue.getResourceProblems()) errors << "  " << problem << "\n";
             return kRunnerBadInput;
+        }
+        if (!glue.getJavaProblem().empty()) {
+            errors << "icetreats: " << glue.getJavaProblem() << "\n";
+            return kRunnerFailed;
         }
         errors << "icetreats: the game did not launch\n";
         return kRunnerFailed;

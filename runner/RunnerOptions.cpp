@@ -39,6 +39,10 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
             options.fixedStep = true;
             continue;
         }
+        if (option == "--no-java") {
+            options.javaSide = false;
+            continue;
+        }
         std::string* folderOrFile = option == "--resources" ? &options.resourceRoot
                                     : option == "--writable" ? &options.writablePath
                                     : option == "--road"     ? &options.roadFile
@@ -88,6 +92,8 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            defaults.outFolder +
            ")\n"
            "  --fixed-step      frames of exactly 1/60 s, the same shots on every run (default: real time)\n"
+           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows\n"
+           "                    (default: the stand-in Java side runs in a Java VM)\n"
            "  --help            this text\n"
            "\n"
            "Road steps, one a line (points in world units: 640 x 960 design space plus the screen's margins):\n" +

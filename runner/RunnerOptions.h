@@ -24,6 +24,9 @@ struct RunnerOptions {
     // --fixed-step: frames of exactly 1/60 s back to back, the same shots on every run. Off by
     // default: frames follow the wall clock, as a person would see them.
     bool fixedStep = false;
+    // --no-java: plays without the app's Java side (the start entry gets no JNI environment and no
+    // ad ever shows). Off by default: the Java side runs in a Java VM.
+    bool javaSide = true;
     // --help
     bool help = false;
 };

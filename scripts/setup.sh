@@ -9,7 +9,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libtinyxml2-dev
   fonts-dejavu-core
-  openjdk-17-jdk-headless  # jni.h: the JNI types of the native start entry
+  openjdk-17-jdk-headless  # JDK 17: jni.h, javac and the VM of the Java side
   netpbm  # the picture tests decode saved files with an independent decoder
   clang-tidy  # the focused static checks of scripts/lint.sh
 )

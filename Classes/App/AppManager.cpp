@@ -2,7 +2,10 @@
 
 #include <new>
 
+#include "Module/AdsLoading/AdsLoadingLayer.h"
+#include "Services/Ads/AdsManager.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 AppManager* AppManager::s_instance = nullptr;
@@ -73,4 +76,26 @@ void AppManager::stopLoopEffect(const std::string& file) {
     if (remembered == _loopEffectIds.end()) return;
     engine::AudioPlayer::getInstance()->stopEffect(remembered->second);
     _loopEffectIds.erase(remembered);
+}
+
+void AppManager::requestBannerAd() { AdsManager::getInstance()->showAds(ADS_TYPE_BANNER); }
+
+void AppManager::setBannerAdVisible(bool visible) {
+    _isBannerAdVisible = visible;
+    engine::log("KQ: set shown banner ads?%d", visible ? 1 : 0);
+}
+
+void AppManager::requestFullScreenAd() { requestLoadingAd(false); }
+
+void AppManager::requestCrossPromoAd() { requestLoadingAd(true); }
+
+void AppManager::requestLoadingAd(bool crossPromo) {
+    const bool bannerWasVisible = _isBannerAdVisible;
+    // The newest request's callback replaces an older one. The manager lives as long as the
+    // process; it is looked up when the layer is done.
+    AdLoadingLayerBase::loadingDoneCallback = [bannerWasVisible] {
+        engine::log("KQ: is show banner ads?%d", bannerWasVisible ? 1 : 0);
+        AppManager::getInstance()->setBannerAdVisible(bannerWasVisible);
+    };
+    AdLoadingLayerBase::showLoading<AdsLoadingLayer>(crossPromo, nullptr, 0);
 }

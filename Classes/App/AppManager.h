@@ -100,12 +100,22 @@ public:
     // sound is on or not.
     void stopLoopEffect(const std::string& file);
 
-    // The ad requests (banner, full-screen, cross-promotion) and the banner flag's setter go here.
+    // Asks the ads manager to show the banner.
+    void requestBannerAd();
+    // Remembers whether the banner should show, and logs it; it shows or hides nothing.
+    void setBannerAdVisible(bool visible);
+    // An interstitial behind the loading layer; once the layer is done the banner flag gets back
+    // the value it had at the request. Nothing while a full-screen ad shows.
+    void requestFullScreenAd();
+    // The same with a cross-promotion ad.
+    void requestCrossPromoAd();
 
 protected:
     AppManager() = default;
 
 private:
+    // Covers the game with the loading layer for a cross-promotion ad or an interstitial.
+    void requestLoadingAd(bool crossPromo);
     // Stores `sprite` in `slot`, keeping exactly one reference to what the slot holds.
     static void storeSprite(engine::Sprite*& slot, engine::Sprite* sprite);
 
@@ -131,7 +141,8 @@ private:
     engine::Sprite* _slushyDecorationSprite = nullptr;
     int _slushyWallpaperIndex = 1;
     int _slushyStrawIndex = 1;
-    // The remembered banner visibility goes here.
+    // The remembered banner visibility: only stored and logged. False at first.
+    bool _isBannerAdVisible = false;
     // Audio player effect ids of the loops that play or are paused, by sound file name.
     std::unordered_map<std::string, unsigned> _loopEffectIds;
 };

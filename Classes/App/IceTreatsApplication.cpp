@@ -1,8 +1,10 @@
 #include "App/IceTreatsApplication.h"
 
+#include "App/AppManager.h"
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
 #include "Scene/HomeScene.h"
+#include "Services/Ads/AdsManager.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -18,6 +20,9 @@ constexpr const char* kFirstSceneName = "HomeScene";
 // The portrait space every scene is laid out in, centred on screens of other shapes.
 constexpr engine::Size kDesignSize{640.0f, 960.0f};
 
+// Where the banner goes, in the Java side's layout code.
+constexpr auto kBannerLayout = static_cast<LAYOUT_TYPE>(167);
+
 }  // namespace
 
 const char* IceTreatsApplication::getFirstSceneName() { return kFirstSceneName; }
@@ -32,7 +37,11 @@ bool IceTreatsApplication::onLaunchFinished() {
     setupSearchPaths();
 
     sceneManager->runWithScene(BaseScene::createScene<FirstScene>(false));
-    // The launch's ad set-up (preload, banner layout, banner request, banner flag) goes here.
+
+    AdsManager::getInstance()->preloadAllAds();
+    AdsManager::getInstance()->setLayoutBanner(kBannerLayout);
+    AppManager::getInstance()->requestBannerAd();
+    AppManager::getInstance()->setBannerAdVisible(false);
     return true;
 }
 
@@ -44,5 +53,5 @@ void IceTreatsApplication::onEnterBackground() {
 void IceTreatsApplication::onEnterForeground() {
     engine::SceneManager::getInstance()->startAnimation();
     engine::AudioPlayer::getInstance()->resumeBackgroundMusic();
-    // The full-screen ad request on coming back goes here.
+    AppManager::getInstance()->requestFullScreenAd();
 }

@@ -13,10 +13,11 @@ public:
     static const char* getFirstSceneName();
 
     // Makes the "My Game" view when the platform has none, fits the design space to the screen,
-    // installs the search paths and runs the first scene at once. Always true.
+    // installs the search paths, runs the first scene at once, then loads the ads and asks for
+    // the banner. Always true.
     bool onLaunchFinished() override;
     // Stops the frame loop, then pauses the music.
     void onEnterBackground() override;
-    // Starts the frame loop again, then resumes the music.
+    // Starts the frame loop again, resumes the music, then asks for an interstitial.
     void onEnterForeground() override;
 };

@@ -93,15 +93,17 @@ bool ChooseScene::init() {
 
     _isBusy = true;
 
-    // The banner request and the shown-banner flag go here.
+    AppManager::getInstance()->requestBannerAd();
+    AppManager::getInstance()->setBannerAdVisible(true);
 
-    // Once the scene runs: the title music goes on when the player comes from home, else it starts.
+    // Once the scene runs: coming from home, a cross-promotion ad while the title music goes on;
+    // else the music starts.
     runAction(engine::CallStep::create([] {
         if (!needShowCrossAds) {
             AppManager::getInstance()->playBgm("1_music_start.mp3");
             return;
         }
-        // The cross-promotion request goes here.
+        AppManager::getInstance()->requestCrossPromoAd();
         needShowCrossAds = false;
     }));
     return true;

@@ -109,7 +109,8 @@ bool EatScene::init() {
     if (!_hint) return false;
     addChild(_hint, kOverlayZOrder);
 
-    // The call step asking for a cross-promotion ad, every time the screen runs, goes here.
+    // Every time the screen runs, a cross-promotion ad.
+    runAction(engine::CallStep::create([] { AppManager::getInstance()->requestCrossPromoAd(); }));
     return true;
 }
 
@@ -276,7 +277,8 @@ void EatScene::onNext() {
 void EatScene::onHome() {
     askBeforeLeaving(kHomeQuestion, [] {
         engine::Scene* home = BaseScene::createScene<HomeScene>(false);
-        // The home screen's flag asking for a cross-promotion ad once it runs is set here.
+        // The new home screen asks for a cross-promotion ad once it runs.
+        HomeScene::needShowCrossAds = true;
         return home;
     });
 }

@@ -5,6 +5,7 @@
 #include "Layer/DialogLayer.h"
 #include "Scene/ChooseScene.h"
 #include "Scene/SceneParts.h"
+#include "Services/Ads/AdsManager.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -100,13 +101,19 @@ bool HomeScene::init() {
     SceneParts::addSprite(this, "home_shadow.png", {midX, oy + 295}, kSceneryZOrder);
 
     AppManager::getInstance()->playBgm("1_music_start.mp3");
-    // The banner flag and the call step asking for a cross-promotion ad go here.
+    AppManager::getInstance()->setBannerAdVisible(false);
+    // Once the screen runs: a cross-promotion ad when the player came home from eating.
+    runAction(engine::CallStep::create([] {
+        if (!needShowCrossAds) return;
+        AppManager::getInstance()->requestCrossPromoAd();
+        needShowCrossAds = false;
+    }));
     return true;
 }
 
 void HomeScene::onEntryTransitionFinished() {
     BaseScene::onEntryTransitionFinished();
-    // The banner is taken down here.
+    AdsManager::getInstance()->removeAds(ADS_TYPE_BANNER);
 }
 
 void HomeScene::addBlinkingTree(const char* still, const char* blink, const engine::Vec2& position) {

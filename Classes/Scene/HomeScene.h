@@ -23,7 +23,7 @@ public:
     // The whole screen with its animations running, the back key listened to and the title music
     // started. The play button is busy (and at scale 0) until the logo has landed.
     bool init() override;
-    // The entry transition is over: the base's step, and the place where the banner is taken down.
+    // The entry transition is over: the base's step, then the banner is taken down.
     void onEntryTransitionFinished() override;
 
 private:

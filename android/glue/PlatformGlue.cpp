@@ -5,8 +5,11 @@
 #include <thread>
 #include <utility>
 
+#include "android/JavaVirtualMachine.h"
 #include "android/NativeStart.h"
+#include "android/StandInApp.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
@@ -22,18 +25,29 @@ namespace {
 
 bool s_nativeSideStarted = false;
 
-// The Java object that starts the game's native side; no Java VM runs here, so it stands alone.
+// Without a Java side, what the start entry gets for the Java object that starts the game.
 _jobject s_javaObjectStandIn;
 
 }  // namespace
 
 PlatformGlue::PlatformGlue(GlueConfig config) : _config(std::move(config)) {}
 
-bool PlatformGlue::startNativeSide() {
+PlatformGlue::~PlatformGlue() {
+    if (_config.clockFollowsFrames) engine::WallClock::setSource({});
+}
+
+bool PlatformGlue::startNativeSide(JNIEnv* env, jobject javaObject) {
     if (s_nativeSideStarted) return false;
     s_nativeSideStarted = true;
-    iceTreatsNativeStart(nullptr, &s_javaObjectStandIn);
+    iceTreatsNativeStart(env, javaObject ? javaObject : &s_javaObjectStandIn);
     return true;
+}
+
+bool PlatformGlue::startJavaSide() {
+    JavaVirtualMachine* vm = JavaVirtualMachine::start(_javaProblem);
+    if (vm) _javaApp = StandInApp::create(*vm, _javaProblem);
+    if (!_javaApp) _javaProblem = "the Java side did not start: " + _javaProblem;
+    return _javaApp != nullptr;
 }
 
 bool PlatformGlue::isNativeSideStarted() { return s_nativeSideStarted; }
@@ -50,10 +64,24 @@ bool PlatformGlue::launch() {
     // A game started on a broken set fails only later, where a scene loads the file, or not at all.
     if (!_config.resourceManifest.empty() && !checkResources()) return false;
 
-    startNativeSide();
+    if (_config.clockFollowsFrames) {
+        engine::WallClock::setSource([this] { return engine::WallClock::fromSeconds(kClockStartSeconds + _clockSeconds); });
+    }
+
+    // As an activity starts: the VM, the start entry with its environment, then the services.
+    if (_config.javaSide && !startJavaSide()) return false;
+    if (_javaApp) {
+        startNativeSide(JavaVirtualMachine::get()->getEnv(), _javaApp->getObject());
+    } else {
+        startNativeSide();
+    }
     engine::Application* application = engine::Application::getInstance();
     ENGINE_ASSERT(application != nullptr, "The native start entry made no application");
     if (!application) return false;
+    if (_javaApp && !_javaApp->createServices()) {
+        _javaProblem = "the Java side's service objects could not be made";
+        return false;
+    }
 
     if (_config.preinstalledViewTitle) {
         engine::SceneManager::getInstance()->setGLView(
@@ -77,6 +105,9 @@ bool PlatformGlue::checkResources() {
 }
 
 void PlatformGlue::frame(float dt) {
+    // The Java side's events reach the game here, on the engine's thread, also while its frame
+    // loop stands still under an ad.
+    if (_javaApp) _javaApp->runEvents(_clockSeconds);
     deliverTiltSample(dt);
     engine::SceneManager* sceneManager = engine::SceneManager::getInstance();
     sceneManager->tick(dt);

@@ -63,7 +63,7 @@ protected:
     }
 
     // The function the game library calls under the name that `code` has here.
-    const void* asTheGameSeesIt(const void* code) const {
+    void* asTheGameSeesIt(const void* code) const {
         const Origin origin = originOf(code);
         if (origin.symbol.empty()) return nullptr;
         return dlsym(game, origin.symbol.c_str());

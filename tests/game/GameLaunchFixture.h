@@ -6,10 +6,13 @@
 
 #include "App/AppManager.h"
 #include "App/ZoVisibleRect.h"
+#include "Scene/ChooseScene.h"
+#include "Scene/HomeScene.h"
 #include "android/PlatformGlue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineState.h"
 #include "engine/scene/SceneManager.h"
+#include "support/FrameClock.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -17,8 +20,9 @@ namespace testsupport {
 
 // The base of tests that start the whole game through the platform glue, as a device does: a
 // freshly reset engine with no view (the game makes its own unless the config brings one), the
-// screen layout and the AppManager cleared, drawing off, the log captured quietly, the generated
-// resource set as the root and a fresh writable folder. Derive with TEST_F.
+// screen layout, the AppManager and the scenes' cross-promotion flags cleared, drawing off, the time
+// of day following the frames, the log captured quietly, the generated resource set as the root
+// and a fresh writable folder. Derive with TEST_F.
 //
 //   TEST_F(MyTest, TheFirstSceneRuns) {
 //       launch(configFor({768, 1024}));
@@ -31,9 +35,14 @@ protected:
         namespaceZo::ZoVisibleRect::reset();
         AppManager::resetInstance();
         engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
+        clockFollowsFrames(kTestEpochSeconds);
+        HomeScene::needShowCrossAds = false;
+        ChooseScene::needShowCrossAds = false;
     }
     void TearDown() override {
         glue.reset();
+        HomeScene::needShowCrossAds = false;
+        ChooseScene::needShowCrossAds = false;
         AppManager::resetInstance();
         engine::EngineState::reset();
         namespaceZo::ZoVisibleRect::reset();

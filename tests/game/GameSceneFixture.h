@@ -9,6 +9,8 @@
 #include "App/AppManager.h"
 #include "App/SearchPaths.h"
 #include "App/ZoVisibleRect.h"
+#include "Scene/ChooseScene.h"
+#include "Scene/HomeScene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneManager.h"
@@ -18,21 +20,26 @@
 namespace testsupport {
 
 // The base of tests that build the game's own layers and scenes without the launch: a freshly
-// reset engine (EngineFixture: drawing off, log captured), a fresh AppManager, the generated
-// resources found through the game's search paths, and a 640 x 960 screen with the design space
-// fitted to it as the launch fits it. useScreen picks another screen; call it before making the
-// nodes under test. damageResource spoils one of the game's files until repairResources.
+// reset engine (EngineFixture: drawing off, log captured, the clock following the frames), a
+// fresh AppManager, the scenes' cross-promotion flags cleared, the generated resources found
+// through the game's search paths, and a 640 x 960 screen with the design space fitted to it as
+// the launch fits it. useScreen picks another screen; call it before making the nodes under test.
+// damageResource spoils one of the game's files until repairResources.
 class GameSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AppManager::resetInstance();
+        HomeScene::needShowCrossAds = false;
+        ChooseScene::needShowCrossAds = false;
         engine::FileUtils::getInstance()->setResourceRoot(ICETREATS_RESOURCE_DIR);
         setupSearchPaths();
         useScreen(kWindowSize);
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        HomeScene::needShowCrossAds = false;
+        ChooseScene::needShowCrossAds = false;
         AppManager::resetInstance();
         namespaceZo::ZoVisibleRect::reset();
         repairResources();

@@ -21,6 +21,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         double tilt[3];
         const char* name;
         const char* toName = "";
+        const char* answer = "";
     };
     const Case cases[] = {
         {"tap 320 480", Kind::Tap, {320, 480}, {}, 0, {}, ""},
@@ -42,6 +43,11 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"treat slushy  # drunk", Kind::Treat, {}, {}, 0, {}, "slushy"},
         {"open IcePopMixJuice", Kind::Open, {}, {}, 0, {}, "IcePopMixJuice"},
         {"open IcePopFroozen", Kind::Open, {}, {}, 0, {}, "IcePopFroozen"},
+        {"ad interstitial ready", Kind::Ad, {}, {}, 1, {}, "interstitial", "", "ready"},
+        {"ad crosspromo ready 2.5", Kind::Ad, {}, {}, 2.5, {}, "crosspromo", "", "ready"},
+        {"ad rewarded late 3", Kind::Ad, {}, {}, 3, {}, "rewarded", "", "late"},
+        {"ad interstitial none", Kind::Ad, {}, {}, 0, {}, "interstitial", "", "none"},
+        {"ad crosspromo fail", Kind::Ad, {}, {}, 0, {}, "crosspromo", "", "fail"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -59,6 +65,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         EXPECT_DOUBLE_EQ(step.tiltZ, c.tilt[2]);
         EXPECT_EQ(step.name, c.name);
         EXPECT_EQ(step.toName, c.toName);
+        EXPECT_EQ(step.answer, c.answer);
     }
 }
 
@@ -84,7 +91,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, open)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, open)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -119,6 +126,13 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"open", "open takes one of IcePopMixJuice|IcePopFroozen: open IcePopMixJuice|IcePopFroozen"},
         {"open icepopmixjuice", "open takes one of IcePopMixJuice|IcePopFroozen"},
         {"open IcePopChooseCup", "open takes one of IcePopMixJuice|IcePopFroozen"},
+        {"ad", "ad takes a kind, an answer and, for ready or late, the seconds: ad interstitial|crosspromo|rewarded"},
+        {"ad banner ready", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial soon", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial late", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial none 2", "ad takes a kind, an answer and, for ready or late, the seconds"},
+        {"ad interstitial ready x", "'x' is not a number"},
+        {"ad crosspromo late 4000", "SECONDS may be at most 3600 (one hour)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

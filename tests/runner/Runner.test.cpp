@@ -18,37 +18,23 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameLaunchFixture.h"
+#include "runner/RunnerFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The runner started in-process on the generated resources, with frames at a fixed step. Frames
-// are drawn only where a test looks at the shots: drawing every frame is what takes the time.
-class RunnerTest : public testsupport::GameLaunchFixture {
+// The runner without the Java side. Frames are drawn only where a test looks at the shots: drawing
+// every frame is what takes the time.
+class RunnerTest : public testsupport::RunnerFixture {
 protected:
     void SetUp() override {
-        GameLaunchFixture::SetUp();
+        RunnerFixture::SetUp();
         out.str("");
         errors.str("");
         std::error_code ignored;
         fs::remove_all(folder.at("shots"), ignored);
-    }
-
-    // Plays the road on a small phone unless told otherwise, as small frames are quick to draw.
-    int run(const std::string& road, const engine::Size& frame = {360, 640},
-            const std::string& resourceRoot = ICETREATS_RESOURCE_DIR) {
-        RunnerOptions options;
-        options.frameSize = frame;
-        options.resourceRoot = resourceRoot;
-        options.resourceManifest = ICETREATS_RESOURCE_MANIFEST;
-        options.writablePath = writable.path();
-        options.roadFile = folder.write("test.road", road);
-        options.outFolder = folder.at("shots");
-        options.fixedStep = true;
-        return runRoad(options, out, errors);
     }
 
     // The names in the test's folder: the road, and whatever the runner left there.
@@ -64,10 +50,6 @@ protected:
         fs::copy(ICETREATS_RESOURCE_DIR, copy, fs::copy_options::recursive);
         return copy;
     }
-
-    testsupport::TempFolder folder;
-    std::ostringstream out;
-    std::ostringstream errors;
 };
 
 TEST_F(RunnerTest, PlaysTheRoadAndWritesItsShotsAtTheScreensSize) {
@@ -161,9 +143,10 @@ TEST_F(RunnerTest, AStepThatFailsWhilePlayingLeavesNoShotBehind) {
 }
 
 // The treat is served over the home screen; the eating screen's back button leads home again,
-// where play can be tapped.
+// where play can be tapped. Without the Java side no cross-promotion ad comes: the eating
+// screen's loading layer covers it for 5 s.
 TEST_F(RunnerTest, ATreatStepServesTheEatingScreenOverTheRunningGame) {
-    EXPECT_EQ(run("wait 3\ntreat icecream\nwait 2.5\ntap-image btn_back.png\nwait 0.2\ntap-image play.png\n"),
+    EXPECT_EQ(run("wait 3\ntreat icecream\nwait 5.5\ntap-image btn_back.png\nwait 0.2\ntap-image play.png\n"),
               kRunnerPlayed)
         << errors.str();
     EXPECT_TRUE(errors.str().empty()) << errors.str();

@@ -23,12 +23,14 @@ TEST(RunnerOptions, NoArgumentsKeepTheDefaults) {
     EXPECT_EQ(parsed.options.outFolder, "shots");
     EXPECT_TRUE(parsed.options.writablePath.empty());
     EXPECT_FALSE(parsed.options.fixedStep);
+    EXPECT_TRUE(parsed.options.javaSide);
     EXPECT_FALSE(parsed.options.help);
 }
 
 TEST(RunnerOptions, ReadsEveryOption) {
     ParsedOptions parsed = parseRunnerOptions({"--size", "768x1024", "--resources", "/art", "--writable", "/tmp/w",
-                                               "--road", "a.road", "--out", "out dir", "--fixed-step", "--help"},
+                                               "--road", "a.road", "--out", "out dir", "--fixed-step", "--no-java",
+                                               "--help"},
                                               defaults());
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(parsed.options.frameSize, engine::Size(768, 1024));
@@ -37,6 +39,7 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.roadFile, "a.road");
     EXPECT_EQ(parsed.options.outFolder, "out dir");
     EXPECT_TRUE(parsed.options.fixedStep);
+    EXPECT_FALSE(parsed.options.javaSide);
     EXPECT_TRUE(parsed.options.help);
 }
 

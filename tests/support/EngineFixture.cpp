@@ -14,6 +14,7 @@ void EngineFixture::SetUp() {
     engine::SceneManager* manager = engine::SceneManager::getInstance();
     manager->setGLView(engine::GLView::createWithFrameSize("test", kWindowSize));
     manager->getRenderer()->setDrawingEnabled(false);
+    clockFollowsFrames(kTestEpochSeconds);
 }
 
 void EngineFixture::TearDown() { engine::EngineState::reset(); }

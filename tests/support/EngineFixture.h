@@ -13,7 +13,8 @@ class Scene;
 namespace testsupport {
 
 // The base of engine and game tests: every case starts from a freshly reset engine with a
-// 640 x 960 view (window = design = frame), drawing off, and the log captured quietly.
+// 640 x 960 view (window = design = frame), drawing off, the time of day following the frames
+// (support/FrameClock.h) and the log captured quietly.
 // Derive with TEST_F, or from it for a fixture of your own. The journal outlives the reset at
 // the end of the case, so nodes that write into it may live until then.
 //

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/WallClock.h"
 
 namespace testsupport {
 
@@ -18,5 +19,13 @@ int advance(double seconds, float dt) {
 }
 
 void drainPool() { engine::AutoreleasePool::getInstance().drain(); }
+
+void clockFollowsFrames(double startSecondsSince1970) {
+    const double framesBefore = engine::SceneManager::getInstance()->getTotalTimeSeconds();
+    engine::WallClock::setSource([startSecondsSince1970, framesBefore] {
+        const double played = engine::SceneManager::getInstance()->getTotalTimeSeconds() - framesBefore;
+        return engine::WallClock::fromSeconds(startSecondsSince1970 + played);
+    });
+}
 
 }  // namespace testsupport

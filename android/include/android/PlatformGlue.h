@@ -1,7 +1,10 @@
 #pragma once
 
+#include <jni.h>
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "engine/scene/GLView.h"
 
 namespace android {
+
+class StandInApp;
 
 // What the glue knows of the device before the game starts.
 struct GlueConfig {
@@ -26,6 +31,15 @@ struct GlueConfig {
     // When set, a GL view of that title and the frame size is installed before the launch hook,
     // as a platform that makes its own window does. Unset by default: the game makes its view.
     std::optional<std::string> preinstalledViewTitle;
+    // The app's Java side: the process's Java VM, started on this (the engine's) thread, and the
+    // stand-in app, whose service objects bind the game's bridges before the launch hook; its
+    // events reach the game between frames. Off by default: the start entry gets a null
+    // environment and nothing reaches Java.
+    bool javaSide = false;
+    // The time of day starts at a fixed moment and goes on with the frames this glue runs, also
+    // while the game's frame loop stands still: the same run every time. Off by default: the
+    // system's clock.
+    bool clockFollowsFrames = false;
 };
 
 // How `run` spaces frames.
@@ -45,7 +59,12 @@ public:
     // loop must not jump after a stall).
     static constexpr float kMaxFrameSeconds = 0.1f;
 
+    // Where a clock that follows the frames starts: a whole second of the time of day.
+    static constexpr double kClockStartSeconds = 1700000000.0;
+
     explicit PlatformGlue(GlueConfig config);
+    // Gives the time of day back to the system's clock when this glue had it follow its frames.
+    ~PlatformGlue();
     PlatformGlue(const PlatformGlue&) = delete;
     PlatformGlue& operator=(const PlatformGlue&) = delete;
 
@@ -87,10 +106,16 @@ public:
     bool isInBackground() const { return _inBackground; }
 
     const GlueConfig& getConfig() const { return _config; }
+    // The app's Java object once launch() started the Java side; null without it.
+    StandInApp* getJavaApp() const { return _javaApp.get(); }
+    // Why launch() could not start the Java side; empty when it did or was not asked to.
+    const std::string& getJavaProblem() const { return _javaProblem; }
 
     // Calls the game's native start entry unless it ran already in this process, as a device
-    // does once when the library is loaded; true when it ran now. launch() calls it.
-    static bool startNativeSide();
+    // does once when the library is loaded, with the Java environment and the app's object (null
+    // ones: no Java VM, a null environment and a stand-in object); true when it ran now. launch()
+    // calls it.
+    static bool startNativeSide(JNIEnv* env = nullptr, jobject javaObject = nullptr);
     // True once the native start entry has run in this process.
     static bool isNativeSideStarted();
 
@@ -98,6 +123,8 @@ private:
     // Fills _resourceProblems; true when there are none.
     bool checkResources();
     void deliverTiltSample(float dt);
+    // Starts the VM and the app; false, with _javaProblem said, when either cannot start.
+    bool startJavaSide();
 
     GlueConfig _config;
     bool _launched = false;
@@ -106,6 +133,8 @@ private:
     std::optional<engine::Acceleration> _heldTilt;
     double _secondsSinceTiltSample = 0.0;
     double _clockSeconds = 0.0;
+    std::unique_ptr<StandInApp> _javaApp;
+    std::string _javaProblem;
 };
 
 }  // namespace android

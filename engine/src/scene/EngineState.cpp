@@ -5,6 +5,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
@@ -31,6 +32,7 @@ void EngineState::reset() {
     PlatformInput::reset();
     Device::reset();
     GLView::setDefaultFrameSize(GLView::kStandardFrameSize);
+    WallClock::setSource({});
     AudioPlayer::getInstance()->reset();
     FileUtils::getInstance()->reset();
     // The scenes are gone, so the cached pictures and the game's programs go with them.

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Services/Ads/AdsManager.h"
+#include "Services/Ads/InterstitialAdsJNI.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "game/AdLoadingLookup.h"
+#include "game/GameSceneFixture.h"
 #include "support/AudioCalls.h"
 #include "support/EngineFixture.h"
 #include "support/FrameClock.h"
@@ -203,6 +207,73 @@ TEST_F(AppManagerTest, WithTheSoundOffNothingStartsButRememberedLoopsStillPauseA
     app->playLoopEffect("pour.mp3");
     EXPECT_EQ(testsupport::audioCalls(),
               (Lines{"loop drink.mp3 #1", "loop pour.mp3 #2", "pause #1", "stop #2", "resume #1", "loop pour.mp3 #3"}));
+}
+
+// The ad requests over a running scene, without a Java side: no full-screen ad ever comes, and the
+// loading layer goes once the ad fails or its time is up.
+class AppManagerAdTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        runScene();
+        app = AppManager::getInstance();
+    }
+    // The banner flag's lines logged so far.
+    Lines bannerLines() const {
+        Lines lines;
+        for (const engine::LogRecord& record : log.records()) {
+            if (record.text.rfind("KQ: ", 0) == 0) lines.push_back(record.text);
+        }
+        return lines;
+    }
+
+    AppManager* app = nullptr;
+};
+
+TEST_F(AppManagerAdTest, TheBannerFlagIsOnlyStoredAndLogged) {
+    app->setBannerAdVisible(true);
+    app->setBannerAdVisible(false);
+    EXPECT_EQ(bannerLines(), (Lines{"KQ: set shown banner ads?1", "KQ: set shown banner ads?0"}));
+}
+
+TEST_F(AppManagerAdTest, OnceTheLoadingLayerIsDoneTheBannerFlagTakesBackItsValueFromTheRequest) {
+    for (const ADS_TYPE type : {ADS_TYPE_INTERSTITIAL, ADS_TYPE_CROSSPROMO}) {
+        SCOPED_TRACE(type);
+        app->setBannerAdVisible(true);
+        if (type == ADS_TYPE_INTERSTITIAL) {
+            app->requestFullScreenAd();
+        } else {
+            app->requestCrossPromoAd();
+        }
+        app->setBannerAdVisible(false);
+        engine::LogSink::clear();
+        testsupport::refuseAd(type);
+        EXPECT_EQ(bannerLines(), (Lines{"KQ: is show banner ads?1", "KQ: set shown banner ads?1"}));
+    }
+}
+
+TEST_F(AppManagerAdTest, ANewerRequestReplacesTheCallbackOfOneThatWaits) {
+    app->setBannerAdVisible(true);
+    app->requestCrossPromoAd();
+    app->setBannerAdVisible(false);
+    app->requestFullScreenAd();
+    engine::LogSink::clear();
+    // The first request's layer waits for its cross-promotion ad; the second made none.
+    testsupport::refuseAd(ADS_TYPE_CROSSPROMO);
+    EXPECT_EQ(bannerLines(), (Lines{"KQ: is show banner ads?0", "KQ: set shown banner ads?0"}));
+}
+
+TEST_F(AppManagerAdTest, WhileAFullScreenAdShowsARequestShowsNothingAndTheFlagStays) {
+    AdsManager::getInstance();
+    InterstitialAdsJNI::getInstance()->onInterstitialExpanded();
+    app->setBannerAdVisible(true);
+    app->requestCrossPromoAd();
+    testsupport::advance(6.0);
+    EXPECT_EQ(testsupport::loadingLayer(), nullptr);
+    EXPECT_EQ(bannerLines(), (Lines{"KQ: set shown banner ads?1"})) << "no callback ran";
+    // The ad closes: later cases of this process start with none on screen.
+    InterstitialAdsJNI::getInstance()->onInterstitialCollapsed();
+    EXPECT_FALSE(AdsManager::getInstance()->isFullScreenShowing());
 }
 
 }  // namespace

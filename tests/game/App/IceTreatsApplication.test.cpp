@@ -15,6 +15,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/AdLoadingLookup.h"
 #include "game/GameLaunchFixture.h"
 
 namespace {
@@ -137,6 +138,22 @@ TEST_F(IceTreatsApplicationTest, BackgroundAndForegroundStopAndResumeTheSameScen
     EXPECT_EQ(calls, (std::vector<engine::AudioPlayer::Call>{engine::AudioPlayer::Call::PlayBackgroundMusic,
                                                              engine::AudioPlayer::Call::PauseBackgroundMusic,
                                                              engine::AudioPlayer::Call::ResumeBackgroundMusic}));
+}
+
+// Without a Java side the ads find no Java object: the launch still marks the banner hidden, and
+// coming back to the foreground puts the loading layer up for an interstitial.
+TEST_F(IceTreatsApplicationTest, TheLaunchMarksTheBannerHiddenAndComingBackAsksForAnInterstitial) {
+    launch(configFor({720, 1280}));
+    EXPECT_TRUE(log.contains("KQ: set shown banner ads?0"));
+    glue->frame();
+    glue->enterBackground();
+    EXPECT_FALSE(AdLoadingLayerBase::isLoadingRequested());
+    glue->enterForeground();
+    EXPECT_TRUE(AdLoadingLayerBase::isLoadingRequested());
+    glue->frame();
+    ASSERT_NE(testsupport::loadingLayer(), nullptr);
+    EXPECT_EQ(testsupport::loadingLayer()->getParent(), manager->getRunningScene());
+    testsupport::refuseAd(ADS_TYPE_INTERSTITIAL);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ListView.h"
+#include "game/AdLoadingLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
 #include "support/AudioCalls.h"
@@ -154,6 +155,7 @@ TEST_F(ChooseSceneTest, TheMusicStartsOnlyWhenThePlayerDoesNotComeFromHome) {
         bool fromHome;
         std::vector<std::string> music;
     } cases[] = {{true, {}}, {false, {"music 1_music_start.mp3"}}};
+    // Coming from home the chooser asks for a cross-promotion ad instead.
     for (const auto& row : cases) {
         SCOPED_TRACE(row.fromHome ? "from home" : "from elsewhere");
         TearDown();
@@ -164,6 +166,9 @@ TEST_F(ChooseSceneTest, TheMusicStartsOnlyWhenThePlayerDoesNotComeFromHome) {
         runScene(scene);
         testsupport::step();
         EXPECT_FALSE(ChooseScene::needShowCrossAds);
+        testsupport::step();
+        EXPECT_EQ(testsupport::loadingLayer() != nullptr, row.fromHome) << "the cross-promotion ad's loading layer";
+        EXPECT_TRUE(log.contains("KQ: set shown banner ads?1")) << "the chooser shows the banner";
         std::vector<std::string> music;
         for (const std::string& call : testsupport::audioCalls())
             if (call.rfind("music", 0) == 0) music.push_back(call);

@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/PictureFinder.h"
+#include "game/AdLoadingLookup.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/Model/ComponentFixture.h"
@@ -115,10 +116,12 @@ protected:
         startSeconds = manager->getTotalTimeSeconds();
         return eat;
     }
-    // As above, once the hint has gone and the buttons listen.
+    // As above, once the hint has gone and the buttons listen: the screen asked for a
+    // cross-promotion ad, and without a Java side none comes.
     EatProbe* openReadyEatScene(FoodType type) {
         openEatScene(type);
         testsupport::advance(2.3);
+        testsupport::refuseAd(ADS_TYPE_CROSSPROMO);
         EXPECT_FALSE(eat->_isBusy);
         engine::AudioPlayer::getInstance()->clearRecords();
         return eat;
@@ -440,6 +443,8 @@ TEST_F(EatSceneTest, TheHintSlidesAcrossTheTopWhileTheButtonsWait) {
     const float y = eat->getContentSize().height - 66;
     EXPECT_EQ(eat->_hint->getPosition(), Vec2(-360, y)) << "just off the left edge";
     EXPECT_TRUE(eat->_isBusy);
+    // The loading layer that waits for the screen's cross-promotion ad goes: only the hint blocks.
+    testsupport::refuseAd(ADS_TYPE_CROSSPROMO);
 
     testsupport::advance(0.55);
     EXPECT_EQ(eat->_hint->getPosition(), Vec2(width / 2, y));
@@ -670,6 +675,8 @@ TEST_F(EatSceneTest, NextAndHomeAskFirstThenReplaceTheRootUnderAFade) {
 
             answer("btn_yes.png");
             EXPECT_EQ(dialog(), nullptr) << "closed at once";
+            EXPECT_EQ(HomeScene::needShowCrossAds, row.button == std::string("btn_home.png"))
+                << "the new home screen is to ask for a cross-promotion ad";
             EXPECT_TRUE(componentOn());
             EXPECT_TRUE(eat->_isBusy);
             EXPECT_EQ(manager->getSceneStack().size(), 3u) << "until the frame's scene switch";

@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/PictureFinder.h"
+#include "game/AdLoadingLookup.h"
 #include "game/DialogLookup.h"
 #include "game/GameLaunchFixture.h"
 #include "game/GameSceneFixture.h"
@@ -275,6 +276,22 @@ TEST_F(HomeSceneTest, PlayFadesOverPointOneSecondsToAChooserThatKnowsThePlayerCa
     // The title music goes on: the chooser starts none of its own.
     EXPECT_EQ(testsupport::audioCalls(),
               (Lines{"music 1_music_start.mp3", "effect 2_logo.mp3 #1", "effect start.mp3 #2"}));
+}
+
+// The first home screen of a launch asks for no cross-promotion ad; one the player comes back to
+// from the eating screen asks for one once it runs. Either way the banner is marked hidden.
+TEST_F(HomeSceneTest, AsksForACrossPromotionAdOnlyWhenThePlayerComesHomeFromEating) {
+    for (const bool fromEating : {false, true}) {
+        SCOPED_TRACE(fromEating ? "from eating" : "at launch");
+        TearDown();
+        SetUp();
+        HomeScene::needShowCrossAds = fromEating;
+        runHome();
+        testsupport::step();
+        EXPECT_FALSE(HomeScene::needShowCrossAds);
+        EXPECT_EQ(testsupport::loadingLayer() != nullptr, fromEating);
+        EXPECT_TRUE(log.contains("KQ: set shown banner ads?0"));
+    }
 }
 
 TEST_F(HomeSceneTest, TheBackKeyAsksOnceWhetherToQuitAndNoLetsItAskAgain) {

@@ -33,6 +33,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/PictureFinder.h"
+#include "game/AdLoadingLookup.h"
 #include "game/DialogLookup.h"
 #include "game/GameSceneFixture.h"
 #include "game/NodeLookup.h"
@@ -432,7 +433,9 @@ TEST_F(StepFrameTest, TheEndOfAFlowPushesTheEatingScreenForItsTreatAndBackReturn
         testsupport::advance(0.5);
         EXPECT_FALSE(manager->isTransitionRunning()) << "a fade of 0.5 s";
 
-        testsupport::advance(2.0);  // the hint has gone; the buttons listen
+        testsupport::advance(2.0);  // the hint has gone
+        // The screen's cross-promotion ad: without a Java side none comes, and the buttons listen.
+        testsupport::refuseAd(ADS_TYPE_CROSSPROMO);
         testsupport::tap(kSlotPositions[kBackSlot]);
         testsupport::step();
         EXPECT_EQ(manager->getRunningScene(), stepScene);
