@@ -232,8 +232,10 @@ TEST_F(SlushyChooseCupCoverTest, LeavingWhileAFingerTurnsTheWheelStopsTheSlideSo
     testsupport::advance(1.5);
     engine::AudioPlayer::getInstance()->clearRecords();
 
+    // Where the finger is, worked out while the wheel is still there.
+    const Vec2 finger = onCircle(175);
     PlatformInput::touchBegan(0, onCircle(170));
-    PlatformInput::touchMoved(0, onCircle(175));
+    PlatformInput::touchMoved(0, finger);
     const std::vector<std::string> calls = testsupport::audioCalls();
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].rfind("loop 22_Cover_Slide.mp3 #", 0), 0u) << calls[0];
@@ -245,7 +247,7 @@ TEST_F(SlushyChooseCupCoverTest, LeavingWhileAFingerTurnsTheWheelStopsTheSlideSo
     EXPECT_NE(dynamic_cast<SlushyCreate*>(engine::SceneManager::getInstance()->getRunningScene()->getChildren().front()),
               nullptr);
     EXPECT_EQ(testsupport::countAudioCalls("stop " + slideLoop), 1) << "gone with the lid chooser";
-    PlatformInput::touchEnded(0, onCircle(175));
+    PlatformInput::touchEnded(0, finger);
     EXPECT_EQ(testsupport::countAudioCalls("stop"), 1);
 }
 
