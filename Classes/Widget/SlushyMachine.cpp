@@ -42,8 +42,6 @@ constexpr engine::Vec2 kButtonHintAnchor{0.25f, 0.8f};
 constexpr float kLeverSeconds = 0.3f;
 constexpr float kButtonPulseSeconds = 1.5f;
 constexpr float kButtonPulseScale = 1.1f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kButtonFadeInSeconds = 0.3f;
 constexpr float kTankFadeInSeconds = 0.3f;
 constexpr float kTankRockSeconds = 0.6f;
@@ -83,7 +81,7 @@ bool SlushyMachine::init() {
     buttonHint->setAnchorPoint(kButtonHintAnchor);
     const engine::Size buttonSize = _flavorButton->getContentSize();
     buttonHint->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-    buttonHint->runAction(SceneParts::createPulse(kHintPulseSeconds, kHintPulseScale));
+    buttonHint->runAction(SceneParts::createHintPulse());
     _flavorButton->addChild(buttonHint, kHintZOrder, kButtonHintName);
     _flavorButton->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::Ended) openFlavorPicker();
@@ -141,7 +139,7 @@ void SlushyMachine::startAfterFirstFlavor() {
     if (engine::Sprite* leverHint = SceneParts::addSprite(this, kHintPicture, kLeverUpPosition + kLeverHintOffset,
                                                           kHintZOrder)) {
         leverHint->setName(kLeverHintName);
-        leverHint->runAction(SceneParts::createPulse(kHintPulseSeconds, kHintPulseScale));
+        leverHint->runAction(SceneParts::createHintPulse());
     }
 }
 
