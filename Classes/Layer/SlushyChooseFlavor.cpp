@@ -10,10 +10,8 @@
 #include "Scene/ShelfPanel.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -155,8 +153,7 @@ void SlushyChooseFlavor::pick(engine::ImageButton* button, engine::Widget* item,
     }));
     _panel->runAction(engine::Sequence::create({
         engine::Delay::create(kCloseWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kCloseSeconds, ShelfPanel::waitingPosition(_panel, getContentSize())),
-                             engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kCloseSeconds, ShelfPanel::waitingPosition(_panel, getContentSize())),
         engine::CallStep::create([this, flavorNumber] { close(flavorNumber); }),
     }));
 }

@@ -2,8 +2,6 @@
 
 #include "Scene/SceneParts.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
@@ -41,8 +39,7 @@ engine::Node* ShelfPanel::create(const engine::Size& screen) {
     panel->setPosition(waitingPosition(panel, screen));
     panel->runAction(engine::Sequence::create({
         engine::Delay::create(kDropWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kDropSeconds, {screen.width / 2, screen.height / 2}),
-                             engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kDropSeconds, {screen.width / 2, screen.height / 2}),
     }));
     return panel;
 }
