@@ -81,16 +81,13 @@ engine::Action* SceneParts::createEasedMove(float seconds, const engine::Vec2& p
     return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
 }
 
-engine::Action* SceneParts::createButtonPulse() {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-        engine::ScaleTo::create(kPulseSeconds, 1.0f),
-    }));
-}
+engine::Action* SceneParts::createButtonPulse() { return createPulse(kPulseSeconds, kPulseScale); }
 
-engine::Action* SceneParts::createHintPulse() {
+engine::Action* SceneParts::createHintPulse() { return createPulse(kHintPulseSeconds, kPulseScale); }
+
+engine::Action* SceneParts::createPulse(float halfSeconds, float scale) {
     return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kHintPulseSeconds, kPulseScale),
-        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
+        engine::ScaleTo::create(halfSeconds, scale),
+        engine::ScaleTo::create(halfSeconds, 1.0f),
     }));
 }

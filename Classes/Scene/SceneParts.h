@@ -49,4 +49,7 @@ public:
     // The quick endless pulse of a finger that points where to touch: it grows to 1.2 in 0.3 s and
     // shrinks back to 1.0 in 0.3 s, again and again.
     static engine::Action* createHintPulse();
+    // An endless pulse: the node grows to `scale` in `halfSeconds` and shrinks back to 1.0 in as
+    // long, again and again.
+    static engine::Action* createPulse(float halfSeconds, float scale);
 };
