@@ -1,5 +1,6 @@
 #include "RoadStep.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,10 +9,15 @@
 namespace {
 
 // The shortest decimal that the parser reads back as exactly `value`: a double, or a float for
-// the coordinates of points.
+// the coordinates of points. Whole numbers are written whole ("420", never "4.2e+02").
 template <typename Number>
 std::string exactNumber(Number value) {
     char text[32];
+    const double number = static_cast<double>(value);
+    if (std::trunc(number) == number && std::fabs(number) < 1e15) {
+        std::snprintf(text, sizeof text, "%.0f", number);
+        return text;
+    }
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         if (static_cast<Number>(std::strtod(text, nullptr)) == value) break;

@@ -149,7 +149,7 @@ TEST(RoadParser, AStepsLineReadsBackAsTheSameStep) {
         EXPECT_EQ(read.answer, written.answer);
         EXPECT_EQ(read.finger, written.finger);
     }
-    EXPECT_EQ(steps[1].toLine(), "drag 1 2 0.33333334 1e+06 0.35") << "numbers in their shortest exact form";
+    EXPECT_EQ(steps[1].toLine(), "drag 1 2 0.33333334 1000000 0.35") << "numbers in their shortest exact form";
 }
 
 TEST(RoadParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
