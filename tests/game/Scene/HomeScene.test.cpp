@@ -119,12 +119,17 @@ TEST_F(HomeSceneTest, SetsOutTheScreenAndStartsTheTitleMusicInItsSetUp) {
         EXPECT_EQ(node->getPosition(), piece.position);
         EXPECT_EQ(node->getLocalZOrder(), piece.z);
     }
-    // No corner button of the base shows on this screen yet.
+    // Besides play, only the three buttons that lead out of the game show.
+    int shown = 0;
     for (engine::Node* child : home->getChildren()) {
-        if (auto* button = dynamic_cast<engine::ImageButton*>(child); button && button != playButton()) {
-            EXPECT_FALSE(button->isVisible());
-        }
+        auto* button = dynamic_cast<engine::ImageButton*>(child);
+        if (!button || button == playButton() || !button->isVisible()) continue;
+        ++shown;
+        EXPECT_TRUE(PictureFinder::shows(button, "btn_rateus.png") ||
+                    PictureFinder::shows(button, "resource/home/home_btn_privacy.png") ||
+                    PictureFinder::shows(button, "home_btn_moregame.png"));
     }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(HomeSceneTest, ASetUpThatFailsOnTheLogoLeavesNothingOfTheHalfMadeScreenTurning) {
