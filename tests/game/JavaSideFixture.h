@@ -79,6 +79,17 @@ protected:
         env->SetBooleanField(object, id, value ? JNI_TRUE : JNI_FALSE);
     }
 
+    // Sets a text switch of a service object (a public String field of its double); null sets null.
+    void setText(const std::string& service, const char* field, const char* value) {
+        android::JavaLocalFrame frame(env);
+        jobject object = javaApp()->getService(service);
+        ASSERT_NE(object, nullptr) << service;
+        jfieldID id = env->GetFieldID(env->GetObjectClass(object), field, "Ljava/lang/String;");
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        ASSERT_NE(id, nullptr) << field;
+        env->SetObjectField(object, id, value ? env->NewStringUTF(value) : nullptr);
+    }
+
     // The calls the game made into Java ("Class.method(args) on thread"), oldest first.
     std::vector<std::string> javaCalls() const { return javaApp()->journal(); }
     void forgetJavaCalls() const { javaApp()->clearJournal(); }
