@@ -35,7 +35,6 @@
 
 namespace {
 
-using engine::Node;
 using engine::PictureFinder;
 using engine::Vec2;
 using FoodType = EatScene::FoodType;
