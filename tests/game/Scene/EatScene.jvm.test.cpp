@@ -82,18 +82,6 @@ protected:
         forgetJavaCalls();
     }
     void tapButton(engine::Node* button) { testsupport::tap(testsupport::centreOf(button)); }
-    // The answer the player gives, now, on the engine's thread.
-    void answer(int requestCode, bool granted) {
-        ASSERT_TRUE(app->callService("permission", "fireGranted", "(IZ)V", static_cast<jint>(requestCode),
-                                     static_cast<jboolean>(granted)));
-    }
-    // The calls that reached Java, without the thread, forgetting them.
-    Lines takeJavaCalls() {
-        Lines calls;
-        for (const std::string& line : javaCalls()) calls.push_back(line.substr(0, line.find(" on ")));
-        forgetJavaCalls();
-        return calls;
-    }
     std::string album() const { return storage.path() + "/Chilly"; }
     std::string shared() const { return storage.path() + "/tmp"; }
 
@@ -123,7 +111,7 @@ TEST_F(EatSavingTest, AnAnswerOnlyQueuesItsWorkForTheNextFrame) {
     for (const auto& row : answers) {
         SCOPED_TRACE(std::to_string(row.code) + (row.granted ? " granted" : " refused"));
         engine::LogSink::clear();
-        answer(row.code, row.granted);
+        answerPermission(row.code, row.granted);
         EXPECT_EQ(log.contains("runtime permisson"), row.line != nullptr);
         if (row.line) {
             EXPECT_TRUE(log.contains(row.line));
@@ -266,7 +254,7 @@ TEST_F(EatSavingTest, AnAnswerAfterTheScreenHasGoneFindsNothingToDo) {
     ASSERT_NE(engine::SceneManager::getInstance()->getRunningScene(), nullptr);
     EXPECT_FALSE(RuntimePermissionManager::getInstance()->permissionResultCallback);
     forgetJavaCalls();
-    answer(1, true);
+    answerPermission(1, true);
     frames(2);
     EXPECT_FALSE(fs::exists(album()));
     EXPECT_EQ(takeJavaCalls(), Lines{});

@@ -21,13 +21,6 @@ using Lines = std::vector<std::string>;
 class AnalyticsTest : public testsupport::WithJavaSide<testsupport::EngineFixture> {
 protected:
     static Analytics* analytics() { return Analytics::getInstance(); }
-    // The calls that reached Java, without the thread, forgetting them.
-    Lines takeJavaCalls() {
-        Lines calls;
-        for (const std::string& line : javaCalls()) calls.push_back(line.substr(0, line.find(" on ")));
-        forgetJavaCalls();
-        return calls;
-    }
 };
 
 TEST_F(AnalyticsTest, BeforeTheJavaSideSetsItUpNothingReachesJavaAndNothingIsLogged) {

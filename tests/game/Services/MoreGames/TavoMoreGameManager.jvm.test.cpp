@@ -27,22 +27,6 @@ protected:
         WithJavaSide::TearDown();
     }
     static TavoMoreGameManager* manager() { return TavoMoreGameManager::getInstance(); }
-    // The lines logged under "from jni", forgetting them.
-    Lines takeJniLines() {
-        Lines lines;
-        for (const engine::LogRecord& record : log.records()) {
-            if (record.tag == "from jni") lines.push_back(record.text);
-        }
-        engine::LogSink::clear();
-        return lines;
-    }
-    // The calls that reached Java, without the thread, forgetting them.
-    Lines takeJavaCalls() {
-        Lines calls;
-        for (const std::string& line : javaCalls()) calls.push_back(line.substr(0, line.find(" on ")));
-        forgetJavaCalls();
-        return calls;
-    }
     // The Java side's icon list, as these paths (null ones too).
     void setIcons(const std::vector<const char*>& paths) {
         android::JavaLocalFrame frame(env);

@@ -22,20 +22,6 @@ protected:
         RuntimePermissionManager::getInstance()->permissionResultCallback = nullptr;
         WithJavaSide::TearDown();
     }
-    // The lines logged under "from jni", forgetting them.
-    Lines takeJniLines() {
-        Lines lines;
-        for (const engine::LogRecord& record : log.records()) {
-            if (record.tag == "from jni") lines.push_back(record.text);
-        }
-        engine::LogSink::clear();
-        return lines;
-    }
-    // The player's answer, as the Java side delivers it on the engine's thread.
-    void answer(int requestCode, bool granted) {
-        ASSERT_TRUE(app->callService("permission", "fireGranted", "(IZ)V", static_cast<jint>(requestCode),
-                                     static_cast<jboolean>(granted)));
-    }
     // Assigns a callback that writes down every answer.
     void recordAnswers() {
         RuntimePermissionManager::getInstance()->permissionResultCallback = [this](int code, bool granted) {
@@ -76,7 +62,7 @@ TEST_F(RuntimePermissionTest, ARequestReachesJavaWithItsCodeAndTheWholeSixtyFour
 TEST_F(RuntimePermissionTest, AnAnswerWithNoCallbackOnlyLogsTheEntryLines) {
     makeServices();
     engine::LogSink::clear();
-    answer(7, true);
+    answerPermission(7, true);
     EXPECT_EQ(takeJniLines(), (Lines{kEntryLine, "----->requestCode = 7, granted = 1"}));
 }
 
@@ -84,8 +70,8 @@ TEST_F(RuntimePermissionTest, EveryAnswerReachesTheCallbackWhichStaysAssigned) {
     makeServices();
     recordAnswers();
     engine::LogSink::clear();
-    answer(1, true);
-    answer(2, false);
+    answerPermission(1, true);
+    answerPermission(2, false);
     EXPECT_EQ(answers, (Lines{"1 granted", "2 refused"}));
     EXPECT_EQ(takeJniLines(), (Lines{kEntryLine, "----->requestCode = 1, granted = 1", kEntryLine + ",notify to callback",
                                      kEntryLine, "----->requestCode = 2, granted = 0", kEntryLine + ",notify to callback"}));

@@ -24,28 +24,7 @@ using Lines = std::vector<std::string>;
 
 TavoInternalLibManager* device() { return TavoInternalLibManager::getInstance(); }
 
-class DeviceServicesTest : public testsupport::WithJavaSide<testsupport::EngineFixture> {
-protected:
-    // The lines logged under "from jni", forgetting them.
-    Lines takeJniLines() {
-        Lines lines;
-        for (const engine::LogRecord& record : log.records()) {
-            if (record.tag == "from jni") lines.push_back(record.text);
-        }
-        engine::LogSink::clear();
-        return lines;
-    }
-    // The calls that reached Java, each "Class.method(args)", made on the engine's thread.
-    Lines takeJavaCalls() {
-        Lines calls;
-        for (const std::string& line : javaCalls()) {
-            EXPECT_NE(line.find(" on main"), std::string::npos) << line;
-            calls.push_back(line.substr(0, line.find(" on ")));
-        }
-        forgetJavaCalls();
-        return calls;
-    }
-};
+using DeviceServicesTest = testsupport::WithJavaSide<testsupport::EngineFixture>;
 
 // One facade call and what it gives, written as text ("" for nothing).
 struct ServiceCall {
