@@ -2,9 +2,9 @@
 
 #include <string>
 
-// Opens a step of a treat's flow straight away, for roads that start there while the steps
-// before it are still to come: the step replaces the running scene with the 0.5 s fade of a step
-// forward, and reads the choices AppManager holds (its defaults, or what earlier steps stored).
+// Opens a step of a treat's flow straight away, for roads that start there without playing the
+// steps before it: the step replaces the running scene with the 0.5 s fade of a step forward, and
+// reads the choices AppManager holds (its defaults, or what earlier steps stored).
 class StepOpener {
 public:
     StepOpener() = delete;

@@ -5,10 +5,11 @@
 
 #include "Scene/EatScene.h"
 
-// Stands in for the last step of a treat's flow until the flows exist: builds the finished
-// treat from the game's pictures into the sprites a decoration step captures, hands them to
-// AppManager with index 1 for the choices a decoration step starts with (wallpaper, stick,
-// straw), and pushes the eating screen over the running scene with a 0.5 s fade.
+// Serves a treat on the eating screen without playing its flow, for roads that try the eating
+// screen alone: builds the finished treat from the game's pictures into the sprites a decoration
+// step captures, hands them to AppManager with index 1 for the choices a decoration step starts
+// with (wallpaper, stick, straw), and pushes the eating screen over the running scene with a
+// 0.5 s fade.
 class TreatServer {
 public:
     TreatServer() = delete;

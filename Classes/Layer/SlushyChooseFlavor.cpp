@@ -7,18 +7,16 @@
 #include "App/AppManager.h"
 #include "App/Utils.h"
 #include "Scene/SceneParts.h"
+#include "Scene/ShelfPanel.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -28,10 +26,6 @@ namespace {
 constexpr int kPickerZOrder = 100;
 constexpr int kMaskZOrder = 1;
 constexpr int kPanelZOrder = 2;
-constexpr int kPanelBackgroundZOrder = 1;
-constexpr int kListZOrder = 2;
-constexpr int kFrameZOrder = 3;
-constexpr int kShelfBoardZOrder = 1;
 constexpr int kFlavorItemZOrder = 2;
 constexpr int kIceUnderZOrder = 1;
 constexpr int kFlavorButtonZOrder = 2;
@@ -42,18 +36,8 @@ constexpr int kIceBreakZOrder = 10;
 
 constexpr std::uint8_t kMaskOpacity = 200;
 constexpr float kMaskFadeSeconds = 0.3f;
-constexpr float kPanelWaitSeconds = 0.3f;
-constexpr float kPanelMoveSeconds = 0.3f;
 
-constexpr float kListWidth = 540.0f;
-constexpr float kListHeight = 490.0f;
-constexpr float kListMargin = 155.0f;
-constexpr engine::Vec2 kListCorner{-270.0f, -260.0f};
-constexpr int kShelves = 8;
-constexpr int kFlavorsPerShelf = 3;
 constexpr int kFlavors = 20;
-constexpr float kShelfBoardScale = 0.96f;
-constexpr float kShelfBoardY = -140.0f;
 constexpr float kFlavorY = -90.0f;
 
 // The preview: down to the last shelf and back up, then the flavours can be picked.
@@ -66,8 +50,6 @@ constexpr float kIceBreakScale = 0.4f;
 constexpr float kCloseWaitSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.3f;
 
-constexpr const char* kListName = "listview";
-constexpr const char* kPanelBackgroundName = "background";
 constexpr const char* kIceUnderName = "iceDown";
 constexpr const char* kIceOverName = "iceOn";
 
@@ -96,30 +78,12 @@ bool SlushyChooseFlavor::init() {
     _maskLayer->runAction(engine::FadeTo::create(kMaskFadeSeconds, kMaskOpacity));
     addChild(_maskLayer, kMaskZOrder);
 
-    _panel = engine::Node::create();
+    _panel = ShelfPanel::create(size);
     if (!_panel) return false;
-    engine::Sprite* background = SceneParts::addSprite(_panel, "slush_bg1.png", {0, 0}, kPanelBackgroundZOrder);
-    if (!background) return false;
-    background->setName(kPanelBackgroundName);
-    if (!SceneParts::addSprite(_panel, "frame_slushy.png", {0, 0}, kFrameZOrder)) return false;
-    // The panel waits just above the top edge.
-    _panel->setPosition(size.width / 2, size.height + background->getContentSize().height);
-    _panel->runAction(engine::Sequence::create({
-        engine::Delay::create(kPanelWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kPanelMoveSeconds, {size.width / 2, size.height / 2}),
-                             engine::Easing::exponentialInOut()),
-    }));
     addChild(_panel, kPanelZOrder);
-
-    _listView = engine::ListView::create();
+    _listView = ShelfPanel::addList(_panel);
     if (!_listView) return false;
-    _listView->setDirection(engine::ListView::Direction::Vertical);
-    _listView->setContentSize({kListWidth, kListHeight});
-    _listView->setItemsMargin(kListMargin);
-    _listView->setBounceEnabled(true);
-    _listView->setPosition(kListCorner);
-    _panel->addChild(_listView, kListZOrder, kListName);
-    for (int row = 0; row < kShelves; ++row) {
+    for (int row = 0; row < ShelfPanel::kShelfCount; ++row) {
         engine::Widget* shelf = createShelf(row);
         if (!shelf) return false;
         _listView->pushBackCustomItem(shelf);
@@ -139,18 +103,10 @@ bool SlushyChooseFlavor::init() {
 }
 
 engine::Widget* SlushyChooseFlavor::createShelf(int row) {
-    // A shelf has no size: the list spaces the shelves by its margin alone, each origin on the
-    // list's left edge.
-    engine::Widget* shelf = engine::Widget::create();
+    engine::Widget* shelf = ShelfPanel::createShelf();
     if (!shelf) return nullptr;
-    engine::Sprite* board = engine::Sprite::create("board_slushy.png");
-    if (!board) return nullptr;
-    board->setScale(kShelfBoardScale);
-    board->setPosition(board->getContentSize().width / 2, kShelfBoardY);
-    shelf->addChild(board, kShelfBoardZOrder);
-
-    for (int column = 0; column < kFlavorsPerShelf; ++column) {
-        const int flavorNumber = row * kFlavorsPerShelf + column + 1;
+    for (int column = 0; column < ShelfPanel::kItemsPerShelf; ++column) {
+        const int flavorNumber = row * ShelfPanel::kItemsPerShelf + column + 1;
         if (flavorNumber > kFlavors) break;
         engine::Widget* item = createFlavorItem(flavorNumber, column);
         if (!item) return nullptr;
@@ -169,11 +125,7 @@ engine::Widget* SlushyChooseFlavor::createFlavorItem(int flavorNumber, int colum
     item->addChild(iceUnder, kIceUnderZOrder, kIceUnderName);
     item->addChild(button, kFlavorButtonZOrder);
     item->addChild(iceOver, kIceOverZOrder, kIceOverName);
-    // Three flavours spread over the list's width with equal gaps at both ends and between them.
-    const float buttonWidth = button->getContentSize().width;
-    const float gap = (kListWidth - kFlavorsPerShelf * buttonWidth) / (kFlavorsPerShelf + 1);
-    const auto c = static_cast<float>(column);
-    item->setPosition((c + 1) * gap + c * buttonWidth + buttonWidth / 2, kFlavorY);
+    item->setPosition(ShelfPanel::columnX(column, button->getContentSize().width), kFlavorY);
     button->setTouchCallback([this, button, item, flavorNumber](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::Ended) pick(button, item, flavorNumber);
     });
@@ -199,12 +151,9 @@ void SlushyChooseFlavor::pick(engine::ImageButton* button, engine::Widget* item,
         engine::Delay::create(kCloseWaitSeconds),
         engine::FadeOut::create(kCloseSeconds),
     }));
-    const float height = getContentSize().height;
-    const float backgroundHeight = _panel->getChildByName(kPanelBackgroundName)->getContentSize().height;
     _panel->runAction(engine::Sequence::create({
         engine::Delay::create(kCloseWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kCloseSeconds, {_panel->getPositionX(), height + backgroundHeight}),
-                             engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kCloseSeconds, ShelfPanel::waitingPosition(_panel, getContentSize())),
         engine::CallStep::create([this, flavorNumber] { close(flavorNumber); }),
     }));
 }

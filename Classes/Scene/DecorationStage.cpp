@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Scene/SceneParts.h"
+
 namespace {
 
 constexpr int kWallpaperCount = 20;
@@ -57,6 +59,6 @@ DecorationStage DecorationStage::wallpaper(StoredIndex index, engine::Node* floo
     return stage;
 }
 
-std::string DecorationStage::iconFile(int item) const { return iconPrefix + std::to_string(item) + iconSuffix; }
+std::string DecorationStage::iconFile(int item) const { return SceneParts::numberedFile(iconPrefix, item, iconSuffix); }
 
-std::string DecorationStage::pickedFile(int item) const { return filePrefix + std::to_string(item) + ".png"; }
+std::string DecorationStage::pickedFile(int item) const { return SceneParts::numberedFile(filePrefix, item, ".png"); }

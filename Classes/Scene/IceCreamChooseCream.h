@@ -4,6 +4,7 @@
 
 namespace engine {
 class ImageButton;
+class ListView;
 class Node;
 }  // namespace engine
 
@@ -19,8 +20,9 @@ public:
     void onEntryTransitionFinished() override;
 
 protected:
-    // A shelf of the list: its board and the blocks of 0-based indices 3 x shelf to 3 x shelf + 2.
-    void addShelf(int shelf);
+    // Appends shelf `shelf` to `list`: its board and the blocks of 0-based indices 3 x shelf to
+    // 3 x shelf + 2.
+    void addShelf(engine::ListView* list, int shelf);
     // A touch has ended on a block: it takes the mark and becomes the chosen cream.
     void choosePackage(engine::ImageButton* package);
 

@@ -7,9 +7,7 @@
 #include "Widget/IceCreamSandwich.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -64,8 +62,7 @@ bool IceCreamCreate::init() {
     tablecloth->setPositionX(-tablecloth->getContentSize().width);
     tablecloth->runAction(engine::Sequence::create({
         engine::Delay::create(kTableclothWaitSeconds),
-        engine::Ease::create(engine::MoveTo::create(kTableclothSlideSeconds, tableclothRest),
-                             engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kTableclothSlideSeconds, tableclothRest),
         engine::CallStep::create([this] { showSandwich(); }),
     }));
     return true;

@@ -11,7 +11,6 @@
 #include "Widget/IceCreamParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
@@ -72,10 +71,6 @@ constexpr const char* kSawSound = "18_shortcut.mp3";
 // Whichever cream was cut, the slice is the first cream's picture.
 constexpr const char* kSlicePicture = "ice_cream1.png";
 
-engine::Action* easedMoveTo(float seconds, const Vec2& to, const engine::Easing& easing) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, to), easing);
-}
-
 }  // namespace
 
 bool IceCreamCut::init() {
@@ -106,14 +101,13 @@ bool IceCreamCut::init() {
     _iceCreamParts->runAction(engine::Sequence::create({
         engine::Delay::create(kBlockWaitSeconds),
         engine::CallStep::create([] { AppManager::getInstance()->playEffect("17_icecream.mp3"); }),
-        easedMoveTo(kBlockSlideSeconds, {size.width / 2, _designOffsetY + kBlockDesignY},
-                    engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kBlockSlideSeconds, {size.width / 2, _designOffsetY + kBlockDesignY}),
         engine::Delay::create(kBlockRestSeconds),
         engine::RotateTo::create(kBlockTurnSeconds, 0.0f),
         engine::CallStep::create([this] {
             _knife->runAction(engine::Sequence::create({
-                easedMoveTo(kKnifeSlideSeconds, {_designOffsetX + kKnifeRestDesignX, _knife->getPositionY()},
-                            engine::Easing::exponentialInOut()),
+                SceneParts::createEasedMove(kKnifeSlideSeconds,
+                                            {_designOffsetX + kKnifeRestDesignX, _knife->getPositionY()}),
                 engine::CallStep::create([this] { _iceCreamParts->showGuideLine(kFirstStep); }),
             }));
         }),

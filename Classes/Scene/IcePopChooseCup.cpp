@@ -9,7 +9,6 @@
 #include "Widget/IcePopCupButton.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FrameAnimation.h"
@@ -156,8 +155,7 @@ void IcePopChooseCup::slideInTitle() {
     _titleSprite->setPosition(-_titleSprite->getContentSize().width, y);
     addChild(_titleSprite, kTitleZOrder);
     _titleSprite->runAction(engine::Sequence::create({
-        engine::Ease::create(engine::MoveTo::create(kTitleSlideSeconds, {size.width / 2, y}),
-                             engine::Easing::exponentialInOut()),
+        SceneParts::createEasedMove(kTitleSlideSeconds, {size.width / 2, y}),
         engine::CallStep::create(openList),
     }));
 }
@@ -181,9 +179,8 @@ void IcePopChooseCup::chooseMould(IcePopCupButton* button, int index) {
     } else if (_titleSprite) {
         // The title leaves on the right at the first choice, for good.
         const float titleWidth = _titleSprite->getContentSize().width;
-        _titleSprite->runAction(engine::Ease::create(
-            engine::MoveTo::create(kTitleSlideSeconds, {size.width + titleWidth, _titleSprite->getPositionY()}),
-            engine::Easing::exponentialInOut()));
+        _titleSprite->runAction(
+            SceneParts::createEasedMove(kTitleSlideSeconds, {size.width + titleWidth, _titleSprite->getPositionY()}));
     }
 
     engine::ImageView* icon = button->getCupIcon();

@@ -66,11 +66,6 @@ constexpr float kFallStepSeconds = 1.0f / 60.0f;
 constexpr const char* kFallScheduleKey = "flavorSpritePostionUpdate";
 constexpr const char* kMaskName = "masklayer";
 
-// A move over `seconds` with the exponential ease in and out.
-engine::Action* easedMove(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
-}
-
 // The hint shrinks away, changes its picture and grows back.
 engine::Action* createHintSwap(engine::Sprite* hint, const char* picture, const char* sound,
                                std::function<void()> done) {
@@ -190,7 +185,7 @@ void IcePopChooseFlavor::chooseFlavor(IcePopFlavorButton* button, int column, in
     _targetBowl->setFlavorButton(button);
     _targetBowl->setFlavorFile(SceneParts::numberedFile("fruit", flavor, ""));
     // The bowl slides under the falling icon.
-    _targetBowl->runAction(easedMove(kBowlSlideSeconds, {start.x, _flavorBowl1->getPositionY()}));
+    _targetBowl->runAction(SceneParts::createEasedMove(kBowlSlideSeconds, {start.x, _flavorBowl1->getPositionY()}));
 }
 
 void IcePopChooseFlavor::flavorSpritePostionUpdate(float dt) {
@@ -246,12 +241,12 @@ void IcePopChooseFlavor::bothFlavorsDone() {
     const engine::Size size = getContentSize();
     const engine::Vec2 middle(size.width / 2, size.height / 2);
     _flavorBowl1->runAction(engine::Together::create({
-        easedMove(kBowlMoveSeconds, middle - engine::Vec2(kFilledBowlSpread, 0)),
+        SceneParts::createEasedMove(kBowlMoveSeconds, middle - engine::Vec2(kFilledBowlSpread, 0)),
         engine::ScaleTo::create(kBowlMoveSeconds, 1.0f),
     }));
     _flavorBowl2->runAction(engine::Sequence::create({
         engine::Together::create({
-            easedMove(kBowlMoveSeconds, middle + engine::Vec2(kFilledBowlSpread, 0)),
+            SceneParts::createEasedMove(kBowlMoveSeconds, middle + engine::Vec2(kFilledBowlSpread, 0)),
             engine::ScaleTo::create(kBowlMoveSeconds, 1.0f),
         }),
         engine::CallStep::create([this] {
@@ -276,9 +271,11 @@ void IcePopChooseFlavor::resetFlavors() {
 
     const float width = getContentSize().width;
     _flavorBowl1->runAction(
-        easedMove(kBowlSlideSeconds, {-_flavorBowl1->getContentSize().width, _flavorBowl1->getPositionY()}));
+        SceneParts::createEasedMove(kBowlSlideSeconds,
+                                    {-_flavorBowl1->getContentSize().width, _flavorBowl1->getPositionY()}));
     _flavorBowl2->runAction(engine::Sequence::create({
-        easedMove(kBowlSlideSeconds, {width + _flavorBowl2->getContentSize().width, _flavorBowl2->getPositionY()}),
+        SceneParts::createEasedMove(kBowlSlideSeconds,
+                                    {width + _flavorBowl2->getContentSize().width, _flavorBowl2->getPositionY()}),
         engine::CallStep::create([this] {
             setupBowl();
             _hintSprite->runAction(createHintSwap(_hintSprite, "touch1.png", nullptr, [this] {

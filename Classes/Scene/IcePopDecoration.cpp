@@ -41,7 +41,7 @@ constexpr const char* kBrush = "solid_brush.png";
 constexpr const char* kSauceMark = "selected.png";
 
 std::string mouldFile(int mould, const std::string& suffix) {
-    return "decorate_model" + std::to_string(mould) + suffix;
+    return SceneParts::numberedFile("decorate_model", mould, suffix);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void IcePopDecoration::showWallpaperDecoration() { showStage(4); }
 
 void IcePopDecoration::chooseSauce(int item, engine::ImageButton* tile) {
     _sauceIndex = item;
-    engine::Sprite* sauce = engine::Sprite::create("Sauces" + std::to_string(item) + ".png");
+    engine::Sprite* sauce = engine::Sprite::create(SceneParts::numberedFile("Sauces", item, ".png"));
     if (sauce && _scribbleNode) _scribbleNode->useTarget(sauce);
     markSauceTile(tile);
     // Reset comes out with the first paint, not with the choice.

@@ -12,7 +12,6 @@
 #include "Widget/IcePopMould.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -62,8 +61,6 @@ constexpr float kFreezerWaitSeconds = 1.1f;
 constexpr float kFreezerSlideSeconds = 0.6f;
 constexpr float kMouldWaitSeconds = 1.7f;
 constexpr float kMouldSlideSeconds = 0.5f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kDropSeconds = 0.3f;
 constexpr float kMouldInFreezerScale = 0.8f;
 constexpr float kFreezerAsideSeconds = 0.3f;
@@ -86,10 +83,6 @@ constexpr float kPopGrowSeconds = 0.5f;
 const char* const kFreezingSound = "15_freezing.mp3";
 const char* const kHintName = "switchfinger";
 
-engine::Action* easedMoveTo(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
-}
-
 }  // namespace
 
 bool IcePopFroozen::init() {
@@ -109,7 +102,7 @@ bool IcePopFroozen::init() {
     _freezer->setPosition(-_freezer->getContentSize().width, offset.y + kFreezerDesignPosition.y);
     _freezer->runAction(engine::Sequence::create({
         engine::Delay::create(kFreezerWaitSeconds),
-        easedMoveTo(kFreezerSlideSeconds, kFreezerDesignPosition + offset),
+        SceneParts::createEasedMove(kFreezerSlideSeconds, kFreezerDesignPosition + offset),
     }));
     addChild(_freezer, kFreezerZOrder);
 
@@ -146,7 +139,7 @@ bool IcePopFroozen::init() {
 
     _mould->runAction(engine::Sequence::create({
         engine::Delay::create(kMouldWaitSeconds),
-        easedMoveTo(kMouldSlideSeconds, kMouldOnTableDesignPosition + offset),
+        SceneParts::createEasedMove(kMouldSlideSeconds, kMouldOnTableDesignPosition + offset),
         engine::CallStep::create([this] { showHint(kShutDoorHintDesignPosition); }),
     }));
 
@@ -163,10 +156,7 @@ void IcePopFroozen::showHint(const engine::Vec2& designPoint) {
     engine::Sprite* hint = engine::Sprite::create("finger.png");
     if (!hint) return;
     hint->setPosition(designPoint + engine::Vec2(_designOffsetX, _designOffsetY));
-    hint->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kHintPulseSeconds, kHintPulseScale),
-        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
-    })));
+    hint->runAction(SceneParts::createHintPulse());
     addChild(hint, kHintZOrder, kHintName);
 }
 
@@ -183,7 +173,8 @@ void IcePopFroozen::onDoorMoved(bool opened) {
     if (_mouldPlace == MouldPlace::InFreezer) {
         _mouldPlace = MouldPlace::Freezing;
         _freezer->runAction(engine::Sequence::create({
-            easedMoveTo(kFreezerAsideSeconds, {kFreezerAsideDesignX + _designOffsetX, _freezer->getPositionY()}),
+            SceneParts::createEasedMove(kFreezerAsideSeconds,
+                                        {kFreezerAsideDesignX + _designOffsetX, _freezer->getPositionY()}),
             engine::CallStep::create([this] { startFreezing(); }),
         }));
         // Locked until the door opens by itself.
@@ -220,7 +211,8 @@ void IcePopFroozen::onMouldDropped() {
 
 void IcePopFroozen::startFreezing() {
     _progressBar->runAction(engine::Sequence::create({
-        easedMoveTo(kProgressBarSlideSeconds, {kProgressBarInDesignX + _designOffsetX, _progressBar->getPositionY()}),
+        SceneParts::createEasedMove(kProgressBarSlideSeconds,
+                                    {kProgressBarInDesignX + _designOffsetX, _progressBar->getPositionY()}),
         engine::CallStep::create([this] {
             AppManager::getInstance()->playLoopEffect(kFreezingSound);
             _freezer->showIceAnimation(kFrostSeconds);

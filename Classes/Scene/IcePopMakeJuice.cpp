@@ -17,9 +17,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -84,8 +82,6 @@ constexpr float kTipSeconds = 0.3f;
 constexpr float kTippedWaitSeconds = 0.2f;
 constexpr float kFruitFadeSeconds = 0.3f;
 constexpr float kBowlLeaveSeconds = 0.3f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kPourWaitSeconds = 0.3f;
 constexpr float kJuiceRiseSeconds = 2.0f;
 constexpr float kJuiceRestSeconds = 0.3f;
@@ -105,10 +101,6 @@ constexpr const char* kPouringSound = "11_add water.mp3";
 
 engine::Action* elasticMove(float seconds, const engine::Vec2& position) {
     return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::elasticInOut(kElasticPeriod));
-}
-
-engine::Action* easedMove(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ bool IcePopMakeJuice::init() {
     if (_bowlHint) {
         const float y = size.height - kTitleBelowTop;
         _bowlHint->setPosition(-_bowlHint->getContentSize().width, y);
-        _bowlHint->runAction(easedMove(kSlideSeconds, {size.width / 2, y}));
+        _bowlHint->runAction(SceneParts::createEasedMove(kSlideSeconds, {size.width / 2, y}));
         addChild(_bowlHint, kHintZOrder);
     }
     return true;
@@ -191,7 +183,8 @@ engine::Node* IcePopMakeJuice::createFlavor(int flavor) {
             if (_bowlHint) {
                 const float width = getContentSize().width;
                 _bowlHint->runAction(engine::Sequence::create({
-                    easedMove(kSlideSeconds, {width + _bowlHint->getContentSize().width, _bowlHint->getPositionY()}),
+                    SceneParts::createEasedMove(kSlideSeconds,
+                                                {width + _bowlHint->getContentSize().width, _bowlHint->getPositionY()}),
                     engine::RemoveSelf::create(),
                 }));
                 _bowlHint = nullptr;
@@ -452,10 +445,7 @@ void IcePopMakeJuice::addSwitchHint(const engine::Vec2& position, const std::str
     engine::Sprite* finger = engine::Sprite::create("finger2.png");
     if (!finger) return;
     finger->setPosition(position);
-    finger->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kHintPulseSeconds, kHintPulseScale),
-        engine::ScaleTo::create(kHintPulseSeconds, 1.0f),
-    })));
+    finger->runAction(SceneParts::createHintPulse());
     addChild(finger, kHintZOrder, name);
 }
 

@@ -13,7 +13,6 @@
 #include "Widget/IcePopMould.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveTo.h"
@@ -89,17 +88,13 @@ engine::Node* juiceOf(engine::Node* cup) {
     return clipping ? clipping->getClippedNode(kJuiceTag) : nullptr;
 }
 
-engine::Action* easedMoveTo(float seconds, const engine::Vec2& position) {
-    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
-}
-
 // The stream of juice from a cup, coloured like the fruit's juice.
 engine::ParticleSystem* createStream(bool leftStream, int flavour) {
     engine::ParticleSystem* stream =
         engine::ParticleSystem::create(leftStream ? "pourJuiceLeft.plist" : "pourJuiceRight.plist");
     if (!stream) return nullptr;
     engine::Image drop;
-    if (drop.initWithFile("particle" + std::to_string(flavour) + ".png")) {
+    if (drop.initWithFile(SceneParts::numberedFile("particle", flavour, ".png"))) {
         stream->setTexture(engine::Texture2D::createWithImage(&drop));
     }
     return stream;
@@ -139,13 +134,14 @@ bool IcePopMixJuice::init() {
     // The mould slides in, then cup 2, then cup 1, which then waits for the first pour.
     _mould->runAction(engine::Sequence::create({
         engine::Delay::create(kMouldWaitSeconds),
-        easedMoveTo(kSlideSeconds, {width / 2, _mould->getPositionY()}),
+        SceneParts::createEasedMove(kSlideSeconds, {width / 2, _mould->getPositionY()}),
         engine::CallStep::create([this, offX] {
             _juiceCup2->runAction(engine::Sequence::create({
-                easedMoveTo(kSlideSeconds, {offX + kRightCupDesignX, _juiceCup1->getPositionY()}),
+                SceneParts::createEasedMove(kSlideSeconds, {offX + kRightCupDesignX, _juiceCup1->getPositionY()}),
                 engine::CallStep::create([this, offX] {
                     _juiceCup1->runAction(engine::Sequence::create({
-                        easedMoveTo(kSlideSeconds, {offX + kLeftCupDesignX, _juiceCup1->getPositionY()}),
+                        SceneParts::createEasedMove(kSlideSeconds,
+                                                    {offX + kLeftCupDesignX, _juiceCup1->getPositionY()}),
                         engine::CallStep::create([this] {
                             offerPour(_juiceCup1, false);
                             _isBusy = false;
@@ -172,7 +168,7 @@ engine::Node* IcePopMixJuice::createJuiceCup(int flavour, bool isLeftCup) {
     cup->addComponent(clipping);
     clipping->setStencil(engine::Sprite::create("cup1_mask.png"));
     clipping->setClippingNodeZorder(kCupJuiceZOrder);
-    if (engine::Sprite* juice = engine::Sprite::create("pour1_juice" + std::to_string(flavour) + ".png")) {
+    if (engine::Sprite* juice = engine::Sprite::create(SceneParts::numberedFile("pour1_juice", flavour, ".png"))) {
         juice->setPosition(kJuiceInCup);
         juice->setScaleX(kJuiceScaleX);
         clipping->addClippedNode(juice, kJuiceTag, 1);

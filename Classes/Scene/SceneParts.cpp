@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kPulseSeconds = 1.5f;
 constexpr float kPulseScale = 1.2f;
+constexpr float kHintPulseSeconds = 0.3f;
 
 // Where the table and the sandwich's desk rest, in design units above the bottom.
 constexpr float kTableDesignY = 248.0f;
@@ -76,9 +77,17 @@ engine::Sprite* SceneParts::addRisingFromBelow(engine::Node* scene, const std::s
     return piece;
 }
 
-engine::Action* SceneParts::createButtonPulse() {
+engine::Action* SceneParts::createEasedMove(float seconds, const engine::Vec2& position) {
+    return engine::Ease::create(engine::MoveTo::create(seconds, position), engine::Easing::exponentialInOut());
+}
+
+engine::Action* SceneParts::createButtonPulse() { return createPulse(kPulseSeconds, kPulseScale); }
+
+engine::Action* SceneParts::createHintPulse() { return createPulse(kHintPulseSeconds, kPulseScale); }
+
+engine::Action* SceneParts::createPulse(float halfSeconds, float scale) {
     return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-        engine::ScaleTo::create(kPulseSeconds, 1.0f),
+        engine::ScaleTo::create(halfSeconds, scale),
+        engine::ScaleTo::create(halfSeconds, 1.0f),
     }));
 }

@@ -40,7 +40,16 @@ public:
     // centre at `restY`; `whenUp` runs once it is up. Null when the picture is missing.
     static engine::Sprite* addRisingFromBelow(engine::Node* scene, const std::string& file, float restY, int zOrder,
                                               std::function<void()> whenUp);
+    // A move to `position` over `seconds`, easing in and out exponentially: how the pieces of the
+    // steps slide in and out.
+    static engine::Action* createEasedMove(float seconds, const engine::Vec2& position);
     // The endless pulse of a button that waits to be pressed: it grows to 1.2 in 1.5 s and
     // shrinks back to 1.0 in 1.5 s, again and again.
     static engine::Action* createButtonPulse();
+    // The quick endless pulse of a finger that points where to touch: it grows to 1.2 in 0.3 s and
+    // shrinks back to 1.0 in 0.3 s, again and again.
+    static engine::Action* createHintPulse();
+    // An endless pulse: the node grows to `scale` in `halfSeconds` and shrinks back to 1.0 in as
+    // long, again and again.
+    static engine::Action* createPulse(float halfSeconds, float scale);
 };

@@ -69,9 +69,9 @@ public:
     // 0.5 s fade.
     template <typename T>
     static void goForward();
-    // The same with the next scene made by `makeNextScene` after the sound. An empty function,
-    // or one that gives null, only plays the sound and the step stays: a step whose next scene is
-    // not built yet.
+    // The same with the next scene made by `makeNextScene` after the sound. When there is no next
+    // scene (an empty function, or a scene that could not be made), only the sound plays and the
+    // step stays.
     static void goForward(const std::function<engine::Scene*()>& makeNextScene);
 
     // The reset question: plays "reset.mp3" when `withSound`, then asks "Do you want to\n reset?"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Scene/SceneParts.h"
+#include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
@@ -15,10 +17,10 @@ constexpr int kPopWidth = 420;
 constexpr int kPopHeight = 520;
 const engine::Vec2 kStickPosition{0.0f, -80.0f};
 // Only what the mask covers keeps the fruit, in the fruit's own colours.
-constexpr engine::BlendFunc kCutToMask{0x0304 /* GL_DST_ALPHA */, 0 /* GL_ZERO */};
+constexpr engine::BlendFunc kCutToMask{GL_DST_ALPHA, GL_ZERO};
 
 std::string popPicture(int mould, const std::string& ending) {
-    return "decorate_model" + std::to_string(mould) + ending;
+    return SceneParts::numberedFile("decorate_model", mould, ending);
 }
 
 engine::RenderTexture* createPopTexture() {
@@ -50,8 +52,9 @@ void IcePop::showAllLayers(int flavourA, int flavourB) {
     int flavour = flavourA;
     for (int layer = 1; layer <= _layerCount; ++layer) {
         // Drawn once, straight into the layer, never added to the tree.
-        engine::Sprite* mask = engine::Sprite::create(popPicture(_mouldIndex, "_mask" + std::to_string(layer) + ".png"));
-        engine::Sprite* ice = engine::Sprite::create("ice" + std::to_string(flavour) + ".png");
+        engine::Sprite* mask =
+            engine::Sprite::create(popPicture(_mouldIndex, SceneParts::numberedFile("_mask", layer, ".png")));
+        engine::Sprite* ice = engine::Sprite::create(SceneParts::numberedFile("ice", flavour, ".png"));
         engine::RenderTexture* texture = createPopTexture();
         flavour = flavour == flavourA ? flavourB : flavourA;
         if (!mask || !ice || !texture) continue;

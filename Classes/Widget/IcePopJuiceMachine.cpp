@@ -49,7 +49,7 @@ constexpr float kJuiceRiseSeconds = 2.0f;
 constexpr float kJuiceRestSeconds = 0.3f;
 
 std::string fruitPicture(int flavor, int stage) {
-    return "juice" + std::to_string(flavor) + "_" + std::to_string(stage) + ".png";
+    return SceneParts::numberedFile(SceneParts::numberedFile("juice", flavor, "_"), stage, ".png");
 }
 
 // A layer of juice behind the jug's glass, shown only through the jug's stencil.
@@ -95,12 +95,12 @@ void IcePopJuiceMachine::setupWithFlavorIndex(int flavor) {
         if (engine::Node* old = getChildByName(name)) old->removeFromParent();
     }
     _flavorIndex = flavor;
-    const std::string number = std::to_string(flavor);
 
-    if (engine::ClippingNode* frontJuice = createJuiceLayer("juicer" + number + "_before.png")) {
+    if (engine::ClippingNode* frontJuice =
+            createJuiceLayer(SceneParts::numberedFile("juicer", flavor, "_before.png"))) {
         addChild(frontJuice, kFrontJuiceZOrder, kFrontJuiceName);
     }
-    if (engine::ClippingNode* backJuice = createJuiceLayer("juicer" + number + "_after.png")) {
+    if (engine::ClippingNode* backJuice = createJuiceLayer(SceneParts::numberedFile("juicer", flavor, "_after.png"))) {
         addChild(backJuice, kBackJuiceZOrder, kBackJuiceName);
     }
     if (engine::Sprite* fruit = engine::Sprite::create(fruitPicture(flavor, 1))) {

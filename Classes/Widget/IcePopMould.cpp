@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scene/SceneParts.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveBy.h"
@@ -30,7 +31,7 @@ constexpr float kStickInY = 13.0f;
 const char* const kDroppingStick = "bonzi.png";
 const char* const kStickIn = "bangzi2.png";
 
-std::string mouldPicture(int mould, const char* ending) { return "model" + std::to_string(mould) + ending; }
+std::string mouldPicture(int mould, const char* ending) { return SceneParts::numberedFile("model", mould, ending); }
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void IcePopMould::setupWithMouldIndex(int mould, int layers) {
 
 engine::Sprite* IcePopMould::addLayer(int layer, int flavour, int bandsFromBottom) {
     if (!_clippingNode) return nullptr;
-    engine::Sprite* juice = engine::Sprite::create("pour_juice_" + std::to_string(flavour) + ".png");
+    engine::Sprite* juice = engine::Sprite::create(SceneParts::numberedFile("pour_juice_", flavour, ".png"));
     if (!juice) return nullptr;
     // The picture reaches down below the mould, where the mask cuts it: its top edge stands
     // `bandsFromBottom` bands above the mould's bottom edge.

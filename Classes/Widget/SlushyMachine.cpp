@@ -14,7 +14,6 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
@@ -43,8 +42,6 @@ constexpr engine::Vec2 kButtonHintAnchor{0.25f, 0.8f};
 constexpr float kLeverSeconds = 0.3f;
 constexpr float kButtonPulseSeconds = 1.5f;
 constexpr float kButtonPulseScale = 1.1f;
-constexpr float kHintPulseSeconds = 0.3f;
-constexpr float kHintPulseScale = 1.2f;
 constexpr float kButtonFadeInSeconds = 0.3f;
 constexpr float kTankFadeInSeconds = 0.3f;
 constexpr float kTankRockSeconds = 0.6f;
@@ -59,14 +56,6 @@ constexpr const char* kPourLoop = "24_slushy machine.mp3";
 constexpr const char* kButtonHintName = "switchfinger";
 constexpr const char* kLeverHintName = "switchfinger2";
 constexpr const char* kHintPicture = "finger2.png";
-
-// Grows to `scale` and back to 1 in `seconds` each way, for ever.
-engine::Action* createPulse(float seconds, float scale) {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(seconds, scale),
-        engine::ScaleTo::create(seconds, 1.0f),
-    }));
-}
 
 }  // namespace
 
@@ -86,13 +75,13 @@ bool SlushyMachine::init() {
     _flavorButton = engine::ImageButton::create("btn_flavor.png", "btn_flavor.png", "");
     if (!_flavorButton) return false;
     _flavorButton->setPosition(kFlavorButtonPosition);
-    _flavorButton->runAction(createPulse(kButtonPulseSeconds, kButtonPulseScale));
+    _flavorButton->runAction(SceneParts::createPulse(kButtonPulseSeconds, kButtonPulseScale));
     engine::Sprite* buttonHint = engine::Sprite::create(kHintPicture);
     if (!buttonHint) return false;
     buttonHint->setAnchorPoint(kButtonHintAnchor);
     const engine::Size buttonSize = _flavorButton->getContentSize();
     buttonHint->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-    buttonHint->runAction(createPulse(kHintPulseSeconds, kHintPulseScale));
+    buttonHint->runAction(SceneParts::createHintPulse());
     _flavorButton->addChild(buttonHint, kHintZOrder, kButtonHintName);
     _flavorButton->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::Ended) openFlavorPicker();
@@ -150,7 +139,7 @@ void SlushyMachine::startAfterFirstFlavor() {
     if (engine::Sprite* leverHint = SceneParts::addSprite(this, kHintPicture, kLeverUpPosition + kLeverHintOffset,
                                                           kHintZOrder)) {
         leverHint->setName(kLeverHintName);
-        leverHint->runAction(createPulse(kHintPulseSeconds, kHintPulseScale));
+        leverHint->runAction(SceneParts::createHintPulse());
     }
 }
 

@@ -28,14 +28,4 @@ void expectTimeline(const std::vector<Moment>& moments, double startSeconds, dou
     }
 }
 
-void Stopwatch::restart() { _startSeconds = engine::SceneManager::getInstance()->getTotalTimeSeconds(); }
-
-double Stopwatch::seconds() const {
-    return engine::SceneManager::getInstance()->getTotalTimeSeconds() - _startSeconds;
-}
-
-void Stopwatch::advanceTo(double seconds) const {
-    if (seconds > this->seconds()) advance(seconds - this->seconds());
-}
-
 }  // namespace testsupport

@@ -15,7 +15,7 @@ public:
     void restart();
     // Seconds since the start.
     double now() const;
-    // Runs whole frames until `seconds` after the start.
+    // Runs whole frames until `seconds` after the start (none when that moment has passed).
     void advanceTo(double seconds) const;
     // The scene manager's total time at the start, as expectTimeline takes it.
     double startSeconds() const { return _startSeconds; }
@@ -37,23 +37,5 @@ struct Moment {
 // moment that has not shown a second after the last one's time fails.
 void expectTimeline(const std::vector<Moment>& moments, double startSeconds, double toleranceSeconds,
                     const std::function<void()>& whileWaiting = {});
-
-// Virtual time from a starting moment, read from the scene manager's clock.
-class Stopwatch {
-public:
-    // Starts now.
-    Stopwatch() { restart(); }
-    // Starts again from now.
-    void restart();
-    // The scene manager's total time when the watch started, as expectTimeline takes it.
-    double startSeconds() const { return _startSeconds; }
-    // Seconds since the start.
-    double seconds() const;
-    // Runs whole frames until `seconds` have passed since the start (none when they have).
-    void advanceTo(double seconds) const;
-
-private:
-    double _startSeconds = 0.0;
-};
 
 }  // namespace testsupport

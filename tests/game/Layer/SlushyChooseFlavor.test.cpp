@@ -60,7 +60,7 @@ protected:
 
     engine::Scene* scene = nullptr;
     std::vector<int> picked;
-    testsupport::Stopwatch clock;
+    testsupport::SceneClock clock;
 };
 
 TEST_F(SlushyChooseFlavorTest, EightShelvesHoldTheTwentyFlavoursThreeAShelfSpreadOverTheListsWidth) {
@@ -125,11 +125,11 @@ TEST_F(SlushyChooseFlavorTest, ThePanelDropsInAndTheListShowsEveryShelfBeforeAFl
 
 TEST_F(SlushyChooseFlavorTest, APickBreaksItsIceAndHandsItsNumberOverOnceWhenThePanelHasLeft) {
     openPicker();
-    // Before the list is on, a tap picks nothing.
+    // Before the list is on, a tap picks nothing; at 4.1 s one does.
     clock.advanceTo(3.9);
     engine::AudioPlayer::getInstance()->clearRecords();
     tapFlavor(5);
-    testsupport::advance(1.0);
+    clock.advanceTo(4.1);
     EXPECT_TRUE(picked.empty());
     EXPECT_TRUE(testsupport::audioCalls().empty());
     EXPECT_NE(pickerOnScene(), nullptr);

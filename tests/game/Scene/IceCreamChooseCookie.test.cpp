@@ -233,6 +233,36 @@ TEST_F(IceCreamChooseCookieTest, PickResetAndPickAgain) {
     EXPECT_EQ(chooser->_topRightButton2->getScale(), 1.0f);
 }
 
+// Reset does not wait for the scene: shown while the title still grows in, it asks at once.
+TEST_F(IceCreamChooseCookieTest, ResetAsksEvenWhileTheSceneIsBusy) {
+    runChooser();
+    clock.advanceTo(3.5);
+    ASSERT_TRUE(chooser->_isBusy);
+    chooser->_topRightButton2->setScale(1.0f);
+    tapReset();
+    EXPECT_EQ(testsupport::countAudioCalls("effect reset.mp3"), 1);
+    EXPECT_NE(testsupport::dialogOn(chooser), nullptr);
+}
+
+// Next stays pressable while it shrinks after a confirmed reset, and leads on with the cookie
+// picked before.
+TEST_F(IceCreamChooseCookieTest, NextPressedAsItShrinksAfterAResetLeadsOnWithTheEarlierCookie) {
+    runChooser();
+    clock.advanceTo(4.3);
+    tapCookie(4);
+    testsupport::advance(1.4);
+    tapReset();
+    answer("btn_yes.png");
+    testsupport::advance(0.1);
+    ASSERT_GT(chooser->_topRightButton->getScale(), 0.5f) << "still shrinking";
+    tapNext();
+    EXPECT_EQ(testsupport::countAudioCalls("effect next page.mp3"), 1);
+    testsupport::advance(0.6);
+    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    EXPECT_NE(dynamic_cast<IceCreamChooseCream*>(running->getChildren().front()), nullptr);
+    EXPECT_EQ(AppManager::getInstance()->getIceCreamCookieIndex(), 4);
+}
+
 TEST_F(IceCreamChooseCookieTest, ResetSlidesThePickedCookieOffToTheLeftAsTheMaskFades) {
     runChooser();
     clock.advanceTo(4.3);

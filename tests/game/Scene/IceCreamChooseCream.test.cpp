@@ -8,6 +8,7 @@
 
 #include "App/AppManager.h"
 #include "Scene/IceCreamCut.h"
+#include "Scene/StepFrame.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -146,6 +147,35 @@ TEST_F(IceCreamChooseCreamTest, ThePanelDropsInAndTheListShowsItsEndAndComesBack
         clock.startSeconds(), 4.5 / 60);
     clock.advanceTo(3.1);
     EXPECT_FALSE(dragList()) << "no drag until 3.2 s";
+    clock.advanceTo(3.3);
+    EXPECT_TRUE(dragList());
+}
+
+// Entered as the cookie chooser leaves it, through a fade: the preview waits for the fade's end.
+TEST_F(IceCreamChooseCreamTest, ThePreviewStartsOnceTheFadeIntoTheStepHasEnded) {
+    runScene();
+    StepFrame::goForward<ChooseCreamProbe>();
+    testsupport::step();
+    chooser = static_cast<ChooseCreamProbe*>(
+        engine::SceneManager::getInstance()->getRunningScene()->getChildren().front());
+    clock.restart();
+    // The step shows from half-way through the fade; its list has laid out its shelves by then.
+    clock.advanceTo(0.3);
+    Node* inner = list()->getInnerContainer();
+    const float topY = inner->getPositionY();
+    testsupport::expectTimeline({{"the fade is over: the list runs down", 0.5, [&] { return inner->getPositionY() != topY; }}},
+                                clock.startSeconds(), 2.5 / 60);
+    ASSERT_FALSE(engine::SceneManager::getInstance()->isTransitionRunning());
+
+    // It does not drag until 3.2 s after that moment.
+    clock.restart();
+    auto dragList = [&] {
+        const float before = inner->getPositionY();
+        testsupport::drag({320, 350}, {320, 650}, 6);
+        return inner->getPositionY() != before;
+    };
+    clock.advanceTo(3.1);
+    EXPECT_FALSE(dragList());
     clock.advanceTo(3.3);
     EXPECT_TRUE(dragList());
 }

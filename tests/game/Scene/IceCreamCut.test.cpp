@@ -259,6 +259,20 @@ TEST_F(IceCreamCutTest, AKnifeDroppedAgainWhileTheSawStillSoundsResumesItAndTheE
     EXPECT_EQ(partXs(), (std::vector<float>{-123, -63.5f, 42, 152})) << "both cuts are made";
 }
 
+TEST_F(IceCreamCutTest, AStepThatIsNoCutDoesNothing) {
+    runReadyCut();
+    const Vec2 knifeHome = cut->_knife->getPosition();
+    for (int step : {1, 5}) {
+        SCOPED_TRACE(step);
+        cut->endMoveKnife(step);
+        testsupport::advance(2.5);
+        EXPECT_EQ(cut->_knife->getPosition(), knifeHome);
+        EXPECT_EQ(partXs(), (std::vector<float>{-123, -63.5f, 2, 92}));
+        EXPECT_TRUE(testsupport::audioCalls().empty());
+        EXPECT_TRUE(knifeDrag()->isEnabled()) << "the first cut still waits";
+    }
+}
+
 TEST_F(IceCreamCutTest, NextLeadsToTheAssemblingStep) {
     runReadyCut();
     makeThreeCuts();

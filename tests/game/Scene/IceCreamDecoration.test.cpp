@@ -246,6 +246,7 @@ TEST_F(IceCreamDecorationTest, TheCaptureHoldsTheSandwichAndItsTopAndTheEatingSc
     for (Node* child : eat->getChildren())
         if (auto* found = dynamic_cast<ComponentEat*>(child->getComponent("eat"))) eater = found;
     ASSERT_NE(eater, nullptr);
+    EXPECT_EQ(eat->getChildByTag(123), nullptr) << "served as a sandwich: bitten, with no pop's stick";
     advance(2.5);
     const float whole = eater->checkEatFinshed();
     testsupport::tap({320, 335});

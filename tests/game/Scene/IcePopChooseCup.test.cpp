@@ -191,6 +191,8 @@ TEST_F(IcePopChooseCupTest, AMouldFliesToTheTableAndAnotherChoiceReplacesIt) {
     EXPECT_EQ(testsupport::particlesOn(mould(3))[0]->getPosition(), Vec2(75, 85));
     EXPECT_TRUE(buttonShows(mould(3), "model_frame1.png"));
     EXPECT_FALSE(mould(3)->isTouchEnabled());
+    EXPECT_TRUE(mould(3)->isEnabled()) << "it only stops taking touches, keeping its chosen frame";
+    EXPECT_TRUE(chooser->_listView->isEnabled()) << "the other moulds can still be chosen";
     EXPECT_EQ(chooser->_selectedButton, mould(3));
     std::vector<engine::Sprite*> moulds = mouldsOnTable();
     ASSERT_EQ(moulds.size(), 1u);

@@ -76,7 +76,7 @@ protected:
     }
 
     ProbeChooseCup* chooser = nullptr;
-    testsupport::Stopwatch clock;
+    testsupport::SceneClock clock;
 };
 
 TEST_F(SlushyChooseCupTest, TheSetUpPlacesTheTableBelowTheBoardAboveAndTwentyCupsNotYetGrown) {

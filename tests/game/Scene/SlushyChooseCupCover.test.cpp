@@ -10,6 +10,7 @@
 #include "Scene/SlushyCreate.h"
 #include "Widget/CircleScrollView.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/events/PlatformInput.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using engine::Node;
+using engine::PlatformInput;
 using engine::Vec2;
 
 class ProbeChooseCupCover : public SlushyChooseCupCover {
@@ -188,6 +190,65 @@ TEST_F(SlushyChooseCupCoverTest, ASecondLidReplacesTheFirstOnTheCupAndNextShowsO
     testsupport::step();
     engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
     EXPECT_NE(dynamic_cast<SlushyCreate*>(running->getChildren().front()), nullptr);
+}
+
+// The wheel below the window: a drag along the ring there turns it, though no lid shows there to
+// be tapped.
+TEST_F(SlushyChooseCupCoverTest, ADragAlongTheRingBelowTheWindowTurnsTheWheelAndATapThereChoosesNothing) {
+    runReadyChooser();
+    ASSERT_EQ(topItem(), item(17));
+    const Vec2 lidOnTop = item(17)->getPosition();
+    testsupport::drag(onCircle(-15), onCircle(15), 10);
+    EXPECT_NE(item(17)->getPosition(), lidOnTop) << "the wheel has turned";
+    EXPECT_EQ(testsupport::countAudioCalls("loop 22_Cover_Slide.mp3"), 1);
+
+    testsupport::tap(onCircle(0));
+    testsupport::advance(1.5);
+    EXPECT_TRUE(chosenLids().empty());
+    EXPECT_EQ(testsupport::countAudioCalls("effect select.mp3"), 0);
+    EXPECT_EQ(AppManager::getInstance()->getSlushyCoverIndex(), 1);
+}
+
+// The lid is stored at the choice: next leads on while it still flies.
+TEST_F(SlushyChooseCupCoverTest, NextLeadsOnDuringALidsFlightWithThatLidStored) {
+    runReadyChooser();
+    testsupport::tap(testsupport::centreOf(item(17)));
+    testsupport::advance(1.5);
+    testsupport::tap(testsupport::centreOf(item(16)));
+    testsupport::advance(0.3);
+    ASSERT_FALSE(wheel->getEnable()) << "the lid flies";
+    testsupport::tap(testsupport::centreOf(chooser->_topRightButton));
+    testsupport::step();
+    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    EXPECT_NE(dynamic_cast<SlushyCreate*>(running->getChildren().front()), nullptr);
+    EXPECT_EQ(AppManager::getInstance()->getSlushyCoverIndex(), 17);
+}
+
+// Next pressed by a second finger while the first turns the wheel: the scene goes, and the first
+// finger's lift is never heard, yet the slide sound stops with the wheel.
+TEST_F(SlushyChooseCupCoverTest, LeavingWhileAFingerTurnsTheWheelStopsTheSlideSound) {
+    runReadyChooser();
+    testsupport::tap(testsupport::centreOf(item(17)));
+    testsupport::advance(1.5);
+    engine::AudioPlayer::getInstance()->clearRecords();
+
+    // Where the finger is, worked out while the wheel is still there.
+    const Vec2 finger = onCircle(175);
+    PlatformInput::touchBegan(0, onCircle(170));
+    PlatformInput::touchMoved(0, finger);
+    const std::vector<std::string> calls = testsupport::audioCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].rfind("loop 22_Cover_Slide.mp3 #", 0), 0u) << calls[0];
+    const std::string slideLoop = calls[0].substr(calls[0].find('#'));
+    testsupport::tap(testsupport::centreOf(chooser->_topRightButton), 1);
+    EXPECT_EQ(testsupport::countAudioCalls("stop"), 0) << "the finger still turns it";
+    testsupport::advance(0.6);
+    testsupport::drainPool();
+    EXPECT_NE(dynamic_cast<SlushyCreate*>(engine::SceneManager::getInstance()->getRunningScene()->getChildren().front()),
+              nullptr);
+    EXPECT_EQ(testsupport::countAudioCalls("stop " + slideLoop), 1) << "gone with the lid chooser";
+    PlatformInput::touchEnded(0, finger);
+    EXPECT_EQ(testsupport::countAudioCalls("stop"), 1);
 }
 
 }  // namespace

@@ -167,6 +167,25 @@ TEST_F(SlushyCreateTest, AReleaseBeforeTheCupIsFullStoresAndShowsNothing) {
     EXPECT_EQ(layersOf(step->_slushyCup).size(), 2u);
 }
 
+// A flavour picked while the lever is held waits for the next press: the pour goes on under the
+// picker with the flavour it began with, and the cup may fill meanwhile.
+TEST_F(SlushyCreateTest, AFlavourPickedWhileTheLeverIsHeldLeavesThePourAsItWas) {
+    chooseFlavor(6);
+    pressLever();
+    testsupport::advance(0.4);
+    chooseFlavor(9);
+    std::vector<engine::ClippingNode*> layers = layersOf(step->_slushyCup);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0]->getTag(), 6);
+    EXPECT_FALSE(step->_slushyCup->isFinish());
+    testsupport::advance(2.0);
+    EXPECT_TRUE(step->_slushyCup->isFinish()) << "full with the first flavour alone";
+    EXPECT_EQ(layersOf(step->_slushyCup).size(), 1u);
+    testsupport::advance(0.4);
+    EXPECT_NE(AppManager::getInstance()->getSlushySprite(), nullptr) << "the step is done";
+    releaseLever();
+}
+
 TEST_F(SlushyCreateTest, ResetGivesAnEmptyCupAndTheLeverPoursAtOnceWithTheSameFlavour) {
     chooseFlavor(6);
     pressLever();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/PictureFinder.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
 #include "support/FrameClock.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using engine::Node;
+using engine::PictureFinder;
 using engine::Vec2;
 using testsupport::advance;
 using testsupport::countAudioCalls;
@@ -38,10 +39,6 @@ const Vec2 kSandwichAt(320, 400);
 const Vec2 kOnCream = kSandwichAt + Vec2(-60, -30);
 constexpr double kPeelSeconds = 2.14;
 constexpr double kDropSeconds = 0.3;
-
-bool shows(const engine::Sprite* sprite, const std::string& file) {
-    return sprite && sprite->getTexture() && sprite->getTexture() == engine::TextureCache::getInstance()->find(file);
-}
 
 // A sandwich of cookie 4 and cream 1 standing in a running scene, the skin on, with a guide
 // arrow beside it as the assembling step puts one there.
@@ -96,17 +93,17 @@ TEST_F(IceCreamSandwichTest, TheFourPartsAreBuiltHiddenInTheirRestingPlaces) {
         EXPECT_EQ(row.part->getPosition(), row.rest);
         EXPECT_FALSE(row.part->isVisible());
     }
-    EXPECT_TRUE(shows(sandwich->_topCookie, "cookie_topping7.png"));
-    EXPECT_TRUE(shows(sandwich->_bottomCookie, "cookie_bottom7.png"));
-    EXPECT_TRUE(shows(sandwich->_icing, "icing2_12.png"));
+    EXPECT_TRUE(PictureFinder::shows(sandwich->_topCookie, "cookie_topping7.png"));
+    EXPECT_TRUE(PictureFinder::shows(sandwich->_bottomCookie, "cookie_bottom7.png"));
+    EXPECT_TRUE(PictureFinder::shows(sandwich->_icing, "icing2_12.png"));
 
     // The skin shows only where its stencil is not, and the stencil waits a cream's width to the left.
     engine::ClippingNode* skin = sandwich->_creamSkin;
     EXPECT_TRUE(skin->isInverted());
     EXPECT_EQ(skin->getAlphaThreshold(), 1.0f);
     ASSERT_EQ(skin->getChildrenCount(), 1u);
-    EXPECT_TRUE(shows(static_cast<engine::Sprite*>(skin->getChildren().front()), "icing1_12.png"));
-    EXPECT_TRUE(shows(static_cast<engine::Sprite*>(skin->getStencil()), "icecream_mask.png"));
+    EXPECT_TRUE(PictureFinder::shows(skin->getChildren().front(), "icing1_12.png"));
+    EXPECT_TRUE(PictureFinder::shows(skin->getStencil(), "icecream_mask.png"));
     EXPECT_EQ(skin->getStencil()->getPosition(), Vec2(-320, 0));
 }
 
@@ -143,7 +140,7 @@ TEST_F(IceCreamSandwichTest, ThePaperFliesOffAndTheCallbackRunsOnceAfter2Point14
     ASSERT_TRUE(peeling());
     ASSERT_EQ(sandwich->getChildrenCount(), 5u);
     Node* paper = sandwich->getChildren().back();
-    EXPECT_TRUE(shows(static_cast<engine::Sprite*>(paper), "paper1.png"));
+    EXPECT_TRUE(PictureFinder::shows(paper, "paper1.png"));
     EXPECT_EQ(paper->getLocalZOrder(), 6);
     EXPECT_EQ(paper->getPosition(), Vec2(-116, -11));
 
@@ -271,7 +268,7 @@ TEST_F(IceCreamSandwichTest, ANewSprinkleTakesThePlaceOfTheLastOne) {
     for (Node* child : sandwich->getChildren()) sprinkles += child->getTag() == 123 ? 1 : 0;
     EXPECT_EQ(sprinkles, 1);
     auto* sprinkle = static_cast<engine::Sprite*>(sandwich->getChildByTag(123));
-    EXPECT_TRUE(shows(sprinkle, "sprinkle5.png"));
+    EXPECT_TRUE(PictureFinder::shows(sprinkle, "sprinkle5.png"));
     EXPECT_EQ(sprinkle->getPosition(), Vec2(-2, -25));
     EXPECT_EQ(sprinkle->getLocalZOrder(), 6);
 }
