@@ -95,6 +95,10 @@ void IcePopBgLayer::setupDefaultBg() {
         _treeSprite->setPosition(size.width / 2, size.height - _treeSprite->getContentSize().height / 2);
         addChild(_treeSprite, kSceneryZOrder);
     }
+    if (!_treeFrames) {
+        _treeFrames.reset(engine::FrameAnimation::createWithFiles(
+            {"tree_1.png", "tree_2.png", "tree_3.png", "tree_4.png"}, kTreeFrameSeconds));
+    }
 
     schedule([this](float seconds) { treeAnimateUpdate(seconds); }, kTreeUpdateKey, kTreeEverySeconds);
 }
@@ -123,11 +127,7 @@ void IcePopBgLayer::setCustomBg(const std::string& file) {
 }
 
 void IcePopBgLayer::runTreeAnimate() {
-    if (!_treeAnimate) {
-        engine::FrameAnimation* frames = engine::FrameAnimation::createWithFiles(
-            {"tree_1.png", "tree_2.png", "tree_3.png", "tree_4.png"}, kTreeFrameSeconds);
-        _treeAnimate = engine::PlayAnimation::create(frames);
-    }
+    if (!_treeAnimate) _treeAnimate = engine::PlayAnimation::create(_treeFrames.get());
     if (!_treeSprite || !_treeAnimate) return;
     _treeSprite->stopAllActions();
     _treeSprite->runAction(_treeAnimate.get());

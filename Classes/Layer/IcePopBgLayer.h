@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FrameAnimation;
 class PlayAnimation;
 class Sprite;
 }  // namespace engine
@@ -30,7 +31,8 @@ public:
     bool init() override;
 
     // Clears the layer and builds the animated default scene; the tree animates every 5.0 s,
-    // first 5.0 s after the layer starts running.
+    // first 5.0 s after the layer starts running. The tree's frames are loaded here, so that its
+    // first run decodes no picture while the scene plays.
     void setupDefaultBg();
     // Shows the picture of `file` centred in place of what is shown, and stops the tree. The
     // first call replaces the default scene at once; later ones cross-fade over 0.3 s.
@@ -47,6 +49,8 @@ public:
 protected:
     IcePopBgLayer() = default;
 
+    // The tree's four frames, loaded with the default scene and kept for the layer's life.
+    engine::RefPtr<engine::FrameAnimation> _treeFrames;
     // Built on the first runTreeAnimate and kept for the layer's life.
     engine::RefPtr<engine::PlayAnimation> _treeAnimate;
     // The tree of the default scene; null once the default scene is gone.

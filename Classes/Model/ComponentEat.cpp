@@ -3,6 +3,8 @@
 #include "App/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleConfigCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +17,8 @@ constexpr float kBiteAlphaThreshold = 0.01f;
 constexpr float kMeasureScale = 0.1f;
 constexpr int kTreatZ = 1;
 constexpr int kCrumbsZ = 10;
+constexpr const char* kBiteShapeFile = "eatshape_mask.png";
+constexpr const char* kCrumbsFile = "biting.plist";
 
 }  // namespace
 
@@ -36,6 +40,9 @@ void ComponentEat::setupWithEatSprite(engine::Sprite* eatSprite, const Callback&
 
     _doneCallback = doneCallback;
     _eatSprite.reset(eatSprite);
+    _biteShape.reset(engine::TextureCache::getInstance()->load(kBiteShapeFile));
+    // Read now, so that the first burst of crumbs finds its list read.
+    engine::ParticleConfigCache::getInstance()->load(kCrumbsFile);
     _clippingNode.reset(engine::ClippingNode::create());
     owner->addChild(_clippingNode.get(), kTreatZ);
     _biteStencil.reset(engine::Node::create());
@@ -60,12 +67,12 @@ bool ComponentEat::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
     engine::Node* owner = getOwner();
     AppManager::getInstance()->playEffect("eat.mp3");
-    engine::Sprite* bite = engine::Sprite::create("eatshape_mask.png");
+    engine::Sprite* bite = _biteShape ? engine::Sprite::createWithTexture(_biteShape.get()) : nullptr;
     if (bite) {
         bite->setPosition(_clippingNode->convertTouchToNodeSpace(touch));
         _biteStencil->addChild(bite);
     }
-    engine::ParticleSystem* crumbs = engine::ParticleSystem::create("biting.plist");
+    engine::ParticleSystem* crumbs = engine::ParticleSystem::create(kCrumbsFile);
     if (crumbs) {
         crumbs->setPosition(owner->convertTouchToNodeSpace(touch));
         crumbs->setAutoRemoveOnFinish(true);

@@ -31,7 +31,8 @@ public:
     bool init() override;
 
     // Puts the treat on the owner inside an inverted clipping node whose stencil collects the
-    // bites, without moving it, and keeps the done callback. Call it once, after attaching. Without
+    // bites, without moving it, and keeps the done callback. The bite shape and the crumbs' list
+    // are loaded here, with the scene, so that no bite waits for a file to be read. Call it once, after attaching. Without
     // an owner or a treat it asserts and builds nothing; the component then ignores every touch,
     // as it does once the scene has taken the clipping node off the owner.
     void setupWithEatSprite(engine::Sprite* eatSprite, const Callback& doneCallback);
@@ -58,5 +59,7 @@ private:
     engine::RefPtr<engine::ClippingNode> _clippingNode;
     engine::RefPtr<engine::Node> _biteStencil;
     engine::RefPtr<engine::Sprite> _eatSprite;
+    // The picture every bite cuts with; null when it could not be loaded.
+    engine::RefPtr<engine::Texture2D> _biteShape;
     Callback _doneCallback;
 };

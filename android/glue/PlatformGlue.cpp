@@ -136,6 +136,7 @@ void PlatformGlue::frame(float dt) {
     // driver that is never told so keeps every frame queued, and memory grows with each one.
     sceneManager->getRenderer()->render();
     _clockSeconds += dt;
+    if (_frameObserver) _frameObserver();
 }
 
 void PlatformGlue::frame() { frame(engine::SceneManager::getInstance()->getAnimationInterval()); }

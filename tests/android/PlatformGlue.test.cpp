@@ -51,6 +51,19 @@ TEST_F(PlatformGlueTest, InputBetweenFramesSeesTheTimeGoneSoFar) {
     EXPECT_NEAR(seen[2], 2.0 / 60.0, 1e-6);
 }
 
+TEST_F(PlatformGlueTest, TheFrameObserverHearsEveryFrameAfterItRan) {
+    std::vector<std::uint64_t> framesSeen;
+    glue.setFrameObserver([&] { framesSeen.push_back(frames()); });
+    const std::uint64_t before = frames();
+    glue.frame();
+    glue.run(0.05);
+    EXPECT_EQ(framesSeen, (std::vector<std::uint64_t>{before + 1, before + 2, before + 3, before + 4}));
+
+    glue.setFrameObserver({});
+    glue.frame();
+    EXPECT_EQ(framesSeen.size(), 4u);
+}
+
 TEST_F(PlatformGlueTest, AHeldTiltReachesTheGameEveryAccelerometerInterval) {
     engine::Scene* scene = runScene();
     Lines samples;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/events/Acceleration.h"
@@ -98,6 +99,10 @@ public:
     // run carries one interval, not the time since the last call.
     std::int64_t run(double seconds, FramePacing pacing = FramePacing::FixedStep, const BetweenFrames& betweenFrames = {});
 
+    // Called at the end of every frame the glue runs, for tools that time or count frames as
+    // they go. None by default; an empty function removes it.
+    void setFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
+
     // Holds the device at an acceleration in g: from the next frame on, a sample reaches the game
     // every accelerometer interval while its accelerometer is on and the game is in front. The
     // default is no sample at all.
@@ -140,6 +145,7 @@ private:
     bool _launched = false;
     std::vector<std::string> _resourceProblems;
     bool _inBackground = false;
+    std::function<void()> _frameObserver;
     std::optional<engine::Acceleration> _heldTilt;
     double _secondsSinceTiltSample = 0.0;
     double _clockSeconds = 0.0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& 
         }
     }
     return createAutoreleased(new (std::nothrow) FrameAnimation(files, delayPerFrameSeconds, loops));
+}
+
+FrameAnimation::FrameAnimation(const std::vector<std::string>& files, float delayPerFrameSeconds, unsigned loops)
+    : _files(files), _delayPerFrameSeconds(delayPerFrameSeconds), _loops(loops) {
+    for (const std::string& file : _files) _textures.emplace_back(TextureCache::getInstance()->load(file));
 }
 
 float FrameAnimation::getDurationSeconds() const {

@@ -35,7 +35,10 @@ void PlayAnimation::update(float t) {
     const long step = std::clamp(static_cast<long>(std::floor(t * steps + kStepTolerance)), 0L, steps - 1);
     if (step == _shownStep) return;
     _shownStep = step;
-    sprite->setTexture(frames[static_cast<std::size_t>(step) % frames.size()]);
+    // A frame that could not be decoded leaves the picture shown before it.
+    if (Texture2D* picture = _animation->getFrameTexture(static_cast<std::size_t>(step) % frames.size())) {
+        sprite->setTexture(picture);
+    }
 }
 
 }  // namespace engine

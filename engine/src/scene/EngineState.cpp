@@ -9,6 +9,7 @@
 #include "engine/events/Device.h"
 #include "engine/events/PlatformInput.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/ParticleConfigCache.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GLView.h"
@@ -35,9 +36,10 @@ void EngineState::reset() {
     WallClock::setSource({});
     AudioPlayer::getInstance()->reset();
     FileUtils::getInstance()->reset();
-    // The scenes are gone, so the cached pictures and the game's programs go with them.
+    // The scenes are gone, so the cached pictures, particle lists and the game's programs go with them.
     AutoreleasePool::getInstance().drain();
     TextureCache::getInstance()->removeAllTextures();
+    ParticleConfigCache::getInstance()->removeAll();
     ProgramCache::getInstance()->reset();
     for (const auto& hook : resetHooks()) hook();
     AutoreleasePool::getInstance().drain();

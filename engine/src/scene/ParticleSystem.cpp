@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/base/Log.h"
+#include "engine/render/ParticleConfigCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Vertex.h"
@@ -37,8 +38,10 @@ ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (!Node::init()) return false;
-    // The list says itself why it cannot be read.
-    if (!_config.loadFromFile(plistFile)) return false;
+    // Read once per file; the cache says itself why a list cannot be read.
+    const ParticleConfig* config = ParticleConfigCache::getInstance()->load(plistFile);
+    if (!config) return false;
+    _config = *config;
     _fileName = plistFile;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     if (!_config.texturePath.empty()) _texture.reset(TextureCache::getInstance()->load(_config.texturePath));

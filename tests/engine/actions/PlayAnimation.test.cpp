@@ -90,4 +90,32 @@ TEST_F(PlayAnimationTest, AKeptActionRunsAgainAfterItHasFinished) {
     EXPECT_EQ(shownFrame(), 2);
 }
 
+TEST_F(PlayAnimationTest, TheFramesAreLoadedWhenTheAnimationIsMadeAndKeptWhileItLives) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    RefPtr<FrameAnimation> animation(FrameAnimation::createWithFiles(files, 0.3f));
+    // Nothing but the animation holds frames 2 to 4: the cache's clean-up between scenes keeps them.
+    cache->removeUnusedTextures();
+    for (const std::string& file : files) EXPECT_NE(cache->find(file), nullptr) << file;
+
+    // Playing shows the very pictures loaded then, without looking them up again.
+    tree->runAction(PlayAnimation::create(animation.get()));
+    testsupport::advance(0.65);
+    EXPECT_EQ(tree->getTexture(), animation->getFrameTexture(2));
+
+    tree->stopAllActions();
+    animation.reset();
+    tree->setTexture("tree_1.png");
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->find("tree_3.png"), nullptr);
+}
+
+TEST_F(PlayAnimationTest, AFrameThatCannotBeDecodedLeavesThePictureBeforeIt) {
+    testsupport::TempFolder broken;
+    broken.write("tree_2.png", "not a picture");
+    engine::FileUtils::getInstance()->setSearchPaths({broken.path(), folder.path()});
+    tree->runAction(PlayAnimation::create(FrameAnimation::createWithFiles({"tree_1.png", "tree_2.png"}, 0.3f)));
+    testsupport::advance(0.5);
+    EXPECT_EQ(shownFrame(), 1);
+}
+
 }  // namespace

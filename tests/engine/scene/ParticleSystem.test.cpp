@@ -88,6 +88,19 @@ TEST_F(ParticleSystemTest, ReadsItsListAndIsANodeWithTheCentreAnchor) {
     EXPECT_EQ(system->getPosition(), Vec2(30, 40));
 }
 
+TEST_F(ParticleSystemTest, SystemsOfOneListReadItOnceAndEachKeepsItsOwnSettings) {
+    ParticleSystem* first = ParticleSystem::create("burst.plist");
+    ASSERT_NE(first, nullptr);
+    pictures.write("burst.plist", emitterList("0.7"));
+    ParticleSystem* second = ParticleSystem::create("burst.plist");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->getDuration(), 0.2f) << "the list as it was read the first time";
+
+    first->setDuration(3.0f);
+    EXPECT_FLOAT_EQ(second->getDuration(), 0.2f);
+    EXPECT_FLOAT_EQ(ParticleSystem::create("burst.plist")->getDuration(), 0.2f);
+}
+
 TEST_F(ParticleSystemTest, ABurstThatRemovesItselfIsGoneOnceItsLastParticleDies) {
     ParticleSystem* burst = ParticleSystem::create("burst.plist");
     burst->setAutoRemoveOnFinish(true);

@@ -176,6 +176,14 @@ TEST_F(IcePopBgLayerTest, TheTreeAnimatesEveryFiveSecondsFirstFiveSecondsAfterTh
     EXPECT_NEAR(starts[2], 15.0, 1.5 / 60);
 }
 
+TEST_F(IcePopBgLayerTest, TheTreesFramesAreLoadedWithTheDefaultSceneAndOutliveTheCleanUpBetweenScenes) {
+    runLayer();
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    // Closing the scene before lets go of every picture nothing holds; frames 2 to 4 are not shown yet.
+    cache->removeUnusedTextures();
+    for (const char* frame : {"tree_2.png", "tree_3.png", "tree_4.png"}) EXPECT_NE(cache->find(frame), nullptr) << frame;
+}
+
 TEST_F(IcePopBgLayerTest, ARunOfTheTreeShowsItsFourFramesForPointThreeSecondsEach) {
     ProbeBgLayer* layer = runLayer();
     testsupport::advance(5.0);

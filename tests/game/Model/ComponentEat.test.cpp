@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/events/PlatformInput.h"
+#include "engine/render/ParticleConfigCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/Model/ComponentFixture.h"
 #include "support/AudioCalls.h"
@@ -81,6 +83,28 @@ TEST_F(ComponentEatTest, ABiteCutsTheShapeOutOfTheTreatWhereTheFingerTouched) {
     EXPECT_NEAR(eat->checkEatFinshed(), 1.0f - bitten, 0.03f);
     EXPECT_EQ(doneCalls, 0);
     EXPECT_TRUE(eat->isEnabled());
+}
+
+TEST_F(ComponentEatTest, TheBiteShapeAndTheCrumbsAreLoadedWithTheTreatAndKeptForEveryBite) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::ParticleConfigCache* lists = engine::ParticleConfigCache::getInstance();
+    ASSERT_EQ(cache->find("eatshape_mask.png"), nullptr);
+    ASSERT_EQ(lists->size(), 0u);
+    serve(testsupport::solidSprite(200, 200));
+    EXPECT_EQ(lists->size(), 1u) << "the crumbs' list, read before the first bite";
+    engine::Texture2D* shape = cache->find("eatshape_mask.png");
+    ASSERT_NE(shape, nullptr) << "loaded before the first bite";
+    // Closing a scene lets go of every picture nothing else holds; the shape stays.
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->find("eatshape_mask.png"), shape);
+
+    tap(kOwnerAt + Vec2(50, 50));
+    auto* clipping = dynamic_cast<engine::ClippingNode*>(owner->getChildren().front());
+    ASSERT_NE(clipping, nullptr);
+    ASSERT_EQ(clipping->getStencil()->getChildrenCount(), 1u);
+    auto* bite = dynamic_cast<engine::Sprite*>(clipping->getStencil()->getChildren().front());
+    ASSERT_NE(bite, nullptr);
+    EXPECT_EQ(bite->getTexture(), shape);
 }
 
 TEST_F(ComponentEatTest, ABiteBiggerThanTheTreatFinishesItOnceAndLaterTouchesDoNothingUntilSwitchedOnAgain) {

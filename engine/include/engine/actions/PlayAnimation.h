@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// Plays a frame animation on a sprite: frame k shows from k x delay to (k + 1) x delay, each
-// change a setTexture(file), over frames x delay x loops seconds. At the end the sprite keeps
-// the last frame. It can be kept and run again once finished. On a node that is not a sprite
-// it does nothing.
+// Plays a frame animation on a sprite: frame k shows from k x delay to (k + 1) x delay (the
+// sprite takes the frame's picture, kept by the animation), over frames x delay x loops seconds.
+// At the end the sprite keeps the last frame. It can be kept and run again once finished. On a
+// node that is not a sprite it does nothing.
 class PlayAnimation : public ActionInterval {
 public:
     // Null for a null animation.
