@@ -135,6 +135,12 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
                 if (!java->answer(step.name, step.answer, step.seconds)) return "the Java side took no '" + step.answer + "' answer";
             }
             break;
+        case Kind::Permission:
+            // Without the Java side no permission request is ever answered.
+            if (android::StandInApp* java = _glue.getJavaApp()) {
+                if (!java->answerPermissions(step.answer)) return "the Java side took no '" + step.answer + "' answer";
+            }
+            break;
     }
     return "";
 }

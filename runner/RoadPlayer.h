@@ -14,7 +14,7 @@ class ShotFolder;
 // input between frames, waits run frames, shots save the screen into the shot folder.
 //
 // Every input step (tap, drag, tap-image, back, background, foreground, treat) is followed by one frame;
-// an ad step tells the Java side how to answer, between frames;
+// an ad or permission step tells the Java side how to answer, between frames;
 // a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
 //
 // When the player quits the game, the process does not end: the player takes the game's exit

@@ -20,6 +20,7 @@ struct RoadStep {
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
         Open,        // open STEP: that step of a treat's flow replaces the running scene
         Ad,          // ad KIND ANSWER [SECONDS]: how the Java side answers the next requests for that ad
+        Permission,  // permission grant|refuse: how the player answers the game's next permission requests
     };
 
     Kind kind = Kind::Wait;
@@ -35,5 +36,5 @@ struct RoadStep {
                                // icecream or slushy; open: the step's name; ad: interstitial,
                                // crosspromo or rewarded
     std::string toName;        // drag-image: the picture the drag ends on
-    std::string answer;        // ad: ready, none, late or fail
+    std::string answer;        // ad: ready, none, late or fail; permission: grant or refuse
 };

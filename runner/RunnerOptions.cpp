@@ -92,7 +92,8 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            defaults.outFolder +
            ")\n"
            "  --fixed-step      frames of exactly 1/60 s, the same shots on every run (default: real time)\n"
-           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows\n"
+           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows, no\n"
+           "                    permission is ever granted (nothing is saved or shared)\n"
            "                    (default: the stand-in Java side runs in a Java VM)\n"
            "  --help            this text\n"
            "\n"

@@ -48,6 +48,8 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"ad rewarded late 3", Kind::Ad, {}, {}, 3, {}, "rewarded", "", "late"},
         {"ad interstitial none", Kind::Ad, {}, {}, 0, {}, "interstitial", "", "none"},
         {"ad crosspromo fail", Kind::Ad, {}, {}, 0, {}, "crosspromo", "", "fail"},
+        {"permission refuse", Kind::Permission, {}, {}, 0, {}, "", "", "refuse"},
+        {"permission grant", Kind::Permission, {}, {}, 0, {}, "", "", "grant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -91,7 +93,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, open)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, permission, open)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -133,6 +135,9 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"ad interstitial none 2", "ad takes a kind, an answer and, for ready or late, the seconds"},
         {"ad interstitial ready x", "'x' is not a number"},
         {"ad crosspromo late 4000", "SECONDS may be at most 3600 (one hour)"},
+        {"permission", "permission takes grant or refuse: permission grant|refuse"},
+        {"permission deny", "permission takes grant or refuse"},
+        {"permission grant now", "permission takes grant or refuse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
