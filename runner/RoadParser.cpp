@@ -19,7 +19,9 @@ namespace {
 constexpr double kMaxStepSeconds = 3600.0;
 
 // What a step's arguments are, for parsing and for the help text.
-enum class Arguments { None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step, AdAnswer, Finger };
+enum class Arguments {
+    None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step, AdAnswer, PermissionAnswer, Finger
+};
 
 struct StepSyntax {
     const char* word;
@@ -55,6 +57,9 @@ constexpr StepSyntax kSteps[] = {
      "and closes after SECONDS, 1 by default), none (no ad, no answer: the loading layer waits 5 s), "
      "late (no ad, then one loads SECONDS after the request) or fail (no ad, said at once: the start's answer); "
      "nothing without the Java side"},
+    {"permission", RoadStep::Kind::Permission, Arguments::PermissionAnswer, "permission grant|refuse",
+     "how the player answers the game's next requests for a permission (saving or sharing a picture): "
+     "grant (the start's answer) or refuse, just after each request; nothing without the Java side"},
     {"open", RoadStep::Kind::Open, Arguments::Step, "open IcePopMixJuice|IcePopFroozen",
      "that step of the ice pop replaces the running scene (a 0.5 s fade), with the choices the game holds"},
     {"down", RoadStep::Kind::Down, Arguments::Finger, "down FINGER X Y",
@@ -204,6 +209,13 @@ public:
                 break;
             case Arguments::AdAnswer:
                 if (!parseAdAnswer(step, error)) return std::nullopt;
+                break;
+            case Arguments::PermissionAnswer:
+                if (_arguments.size() != 1 || (_arguments[0] != "grant" && _arguments[0] != "refuse")) {
+                    error = std::string("permission takes grant or refuse: ") + _syntax.usage;
+                    return std::nullopt;
+                }
+                step.answer = _arguments[0];
                 break;
             case Arguments::Step:
                 if (_arguments.size() != 1 || !StepOpener::knows(_arguments[0])) {

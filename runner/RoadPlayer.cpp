@@ -147,6 +147,12 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             engine::PlatformInput::touchEnded(step.finger, step.from);
             _glue.frame();
             break;
+        case Kind::Permission:
+            // Without the Java side no permission request is ever answered.
+            if (android::StandInApp* java = _glue.getJavaApp()) {
+                if (!java->answerPermissions(step.answer)) return "the Java side took no '" + step.answer + "' answer";
+            }
+            break;
     }
     return "";
 }

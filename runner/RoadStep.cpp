@@ -50,6 +50,8 @@ std::string RoadStep::toLine() const {
         case Kind::Ad:
             line += " " + name + " " + answer;
             return answer == "ready" || answer == "late" ? line + " " + exactNumber(seconds) : line;
+        case Kind::Permission:
+            return line + " " + answer;
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:

@@ -23,6 +23,7 @@ struct RoadStep {
         Down,        // down FINGER X Y: another finger goes down at a world point and stays down
         Move,        // move FINGER X Y: that finger moves to a world point
         Up,          // up FINGER X Y: that finger lifts at a world point
+        Permission,  // permission grant|refuse: how the player answers the game's next permission requests
     };
 
     // The finger that tap and drag use; down, move and up name the others.
@@ -45,7 +46,7 @@ struct RoadStep {
                                // icecream or slushy; open: the step's name; ad: interstitial,
                                // crosspromo or rewarded
     std::string toName;        // drag-image: the picture the drag ends on
-    std::string answer;        // ad: ready, none, late or fail
+    std::string answer;        // ad: ready, none, late or fail; permission: grant or refuse
 
     // The road line that reads back as this step, without its line number: numbers in their
     // shortest exact form, so that a written road replays exactly what was played.

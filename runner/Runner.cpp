@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "App/IceTreatsApplication.h"
+#include "JavaSideFiles.h"
 #include "Monkey.h"
 #include "RoadParser.h"
 #include "RoadPlayer.h"
@@ -122,6 +123,10 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
     config.writablePath = options.writablePath.empty() ? temporaryWritable.path() : options.writablePath;
     config.resourceManifest = options.resourceManifest;
     config.javaSide = options.javaSide;
+    // The device's external storage, where the game saves and shares its pictures: fresh for each
+    // run; what the road left there goes to the out folder with the shots.
+    TemporaryFolder temporaryStorage("icetreats-storage-");
+    config.storagePath = temporaryStorage.path();
     // A fixed-step run reads the time of day from its frames too, so that ads time out alike.
     config.clockFollowsFrames = options.fixedStep;
     std::error_code folderFailure;
@@ -188,6 +193,10 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
             return kRunnerFailed;
         }
         out << "the game quit during " << where << "; the rest of the road was not played\n";
+    }
+    if (!JavaSideFiles::stage(glue, shots, problem)) {
+        errors << "icetreats: " << problem << "\n";
+        return kRunnerFailed;
     }
     const std::vector<std::string> written = shots.commit(problem);
     for (const std::string& path : written) out << "wrote " << path << "\n";

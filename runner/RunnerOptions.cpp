@@ -152,7 +152,8 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            defaults.outFolder +
            ")\n"
            "  --fixed-step      frames of exactly 1/60 s, the same shots on every run (default: real time)\n"
-           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows\n"
+           "  --no-java         without the app's Java side: no JNI environment, no ad ever shows, no\n"
+           "                    permission is ever granted (nothing is saved or shared)\n"
            "                    (default: the stand-in Java side runs in a Java VM)\n"
            "  --no-drawing      the screen is not drawn (render textures are), many times quicker; no shots\n"
            "  --monkey SEED     plays a seeded stream of random events in place of a road, at the fixed step, and\n"

@@ -32,19 +32,26 @@ std::string ShotFolder::stagingPathFor(const std::string& name) const {
     return (fs::path(_staging ? _staging->path() : "") / (name + ".png")).string();
 }
 
-std::string ShotFolder::targetFor(const std::string& name) const {
-    return (fs::path(_outFolder) / (name + ".png")).string();
+std::string ShotFolder::stagingPathForFile(const std::string& relativePath) const {
+    const fs::path path = fs::path(_staging ? _staging->path() : "") / relativePath;
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    return path.string();
 }
 
-std::string ShotFolder::checkTarget(const std::string& name) const {
-    const std::string target = targetFor(name);
+std::string ShotFolder::targetFor(const std::string& relativePath) const {
+    return (fs::path(_outFolder) / relativePath).string();
+}
+
+std::string ShotFolder::checkTarget(const std::string& relativePath) const {
+    const std::string target = targetFor(relativePath);
     std::error_code failure;
     const fs::file_status status = fs::symlink_status(target, failure);
     if (failure && failure != std::errc::no_such_file_or_directory) {
         return "cannot look at " + target + ": " + failure.message();
     }
     // A rename replaces a file or a link but not a folder.
-    if (fs::is_directory(status)) return "cannot move the shot into " + target + ": a folder of that name is there";
+    if (fs::is_directory(status)) return "cannot move the file into " + target + ": a folder of that name is there";
     return "";
 }
 
@@ -56,17 +63,18 @@ std::vector<std::string> ShotFolder::commit(std::string& error) {
         error = "cannot make " + _outFolder + ": " + failure.message();
         return written;
     }
-    // Checked before the first move, so that a shot that cannot go in leaves every older one as it was.
-    for (const std::string& name : _names) {
-        error = checkTarget(name);
+    // Checked before the first move, so that a file that cannot go in leaves every older one as it was.
+    for (const std::string& file : _files) {
+        error = checkTarget(file);
         if (!error.empty()) return written;
     }
-    for (std::size_t i = 0; i < _names.size(); ++i) {
-        const std::string target = targetFor(_names[i]);
-        fs::rename(stagingPathFor(_names[i]), target, failure);
+    for (std::size_t i = 0; i < _files.size(); ++i) {
+        const std::string target = targetFor(_files[i]);
+        fs::create_directories(fs::path(target).parent_path(), failure);
+        if (!failure) fs::rename(fs::path(_staging ? _staging->path() : "") / _files[i], target, failure);
         if (failure) {
-            error = "cannot move the shot into " + target + ": " + failure.message() + "; not written:";
-            for (std::size_t rest = i; rest < _names.size(); ++rest) error += " " + _names[rest] + ".png";
+            error = "cannot move the file into " + target + ": " + failure.message() + "; not written:";
+            for (std::size_t rest = i; rest < _files.size(); ++rest) error += " " + _files[rest];
             return written;
         }
         written.push_back(target);

@@ -1,8 +1,10 @@
 #include "Scene/EatScene.h"
 
+#include <cstdint>
 #include <string>
 
 #include "App/AppManager.h"
+#include "App/Utils.h"
 #include "Layer/DialogLayer.h"
 #include "Layer/IcePopBgLayer.h"
 #include "Model/ComponentBase.h"
@@ -11,6 +13,8 @@
 #include "Scene/ChooseScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/SceneParts.h"
+#include "Services/Permission/RuntimePermissionManager.h"
+#include "Services/System/TavoInternalLibManager.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -19,6 +23,13 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Together.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WallClock.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
@@ -63,6 +74,21 @@ constexpr float kLeaveFadeSeconds = 0.5f;
 constexpr const char* kLeaveQuestion = "Do you want to\n leave this page\n now?";
 constexpr const char* kHomeQuestion = "Do you want to\n go home?";
 
+// Saved pictures go to this folder of the external storage; shared ones to "/tmp/" there.
+constexpr const char* kAlbumFolder = "Chilly";
+constexpr const char* kShareFolder = "/tmp/";
+constexpr const char* kShareSubject = "See my picture for you!";
+constexpr const char* kShareMessage =
+    "My friend, I just made a Chilly Treat at this SUPER FUNNN app!!! Download it for FREE now! See if you can "
+    "make a better one!";
+
+// A picture's name: the milliseconds since 1970 of the time of day, in full.
+std::string pictureName() {
+    const engine::WallClock::Reading now = engine::WallClock::now();
+    const std::int64_t milliseconds = now.seconds * 1000 + now.microseconds / 1000;
+    return std::to_string(milliseconds);
+}
+
 }  // namespace
 
 bool EatScene::init() {
@@ -73,7 +99,7 @@ bool EatScene::init() {
     attachHandler(_topLeftButton, &EatScene::onBack);
     _topLeftButton2->setVisible(true);
     _topLeftButton2->setNormalImage("btn_email.png");
-    // The share handler (permission, then the picture to the e-mail share) is attached here.
+    attachHandlerEvenWhenBusy(_topLeftButton2, &EatScene::onShare);
     _topRightButton->setVisible(true);
     _topRightButton->setNormalImage("btn_next.png");
     attachHandler(_topRightButton, &EatScene::onNext);
@@ -88,7 +114,7 @@ bool EatScene::init() {
     const engine::Vec2 share = _topLeftButton2->getPosition();
     _saveButton->setPosition(share.x, share.y - _topLeftButton2->getContentSize().height / 2 - kSaveButtonGap -
                                           _saveButton->getContentSize().height / 2);
-    // The save handler (permission, then the picture to the album) is attached here.
+    attachHandlerEvenWhenBusy(_saveButton, &EatScene::onSave);
     addChild(_saveButton, kOverlayZOrder);
 
     const engine::Size size = getContentSize();
@@ -114,10 +140,22 @@ bool EatScene::init() {
     return true;
 }
 
+EatScene::~EatScene() {
+    auto& answer = RuntimePermissionManager::getInstance()->permissionResultCallback;
+    const PermissionAnswer* target = answer.target<PermissionAnswer>();
+    if (target && target->scene == this) answer = nullptr;
+}
+
 void EatScene::attachHandler(engine::ImageButton* button, void (EatScene::*handler)()) {
     button->setTouchCallback([this, handler](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::Ended || _isBusy) return;
         (this->*handler)();
+    });
+}
+
+void EatScene::attachHandlerEvenWhenBusy(engine::ImageButton* button, void (EatScene::*handler)()) {
+    button->setTouchCallback([this, handler](engine::Widget*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::Ended) (this->*handler)();
     });
 }
 
@@ -331,4 +369,85 @@ void EatScene::onEatAgain() {
                              engine::Easing::exponentialIn()),
         engine::CallStep::create([this] { _isBusy = false; }),
     }));
+}
+
+void EatScene::onShare() { askAlbumPermission(kShareRequestCode); }
+
+void EatScene::onSave() { askAlbumPermission(kSaveRequestCode); }
+
+void EatScene::askAlbumPermission(int requestCode) {
+    RuntimePermissionManager* permissions = RuntimePermissionManager::getInstance();
+    permissions->permissionResultCallback = PermissionAnswer{this};
+    permissions->requestRuntimePermissions(requestCode, kAlbumPermissionMask);
+}
+
+void EatScene::onPermissionGrantedResult(int requestCode, bool granted) {
+    void (EatScene::*work)() = nullptr;
+    if (requestCode == kSaveRequestCode) work = &EatScene::saveImage;
+    if (requestCode == kShareRequestCode) work = &EatScene::shareImage;
+    if (!work) return;
+    if (!granted) {
+        engine::log("-------->anroid runtime permisson was not  granted,requestcode = %d", requestCode);
+        return;
+    }
+    // The picture is drawn and written in the frame loop, not inside the Java side's answer.
+    runAction(engine::Sequence::create({
+        engine::Delay::create(0.0f),
+        engine::CallStep::create([this, work] { (this->*work)(); }),
+    }));
+    engine::log("-------->anroid runtime permisson was granted,requestcode = %d", requestCode);
+}
+
+engine::Image* EatScene::generateFullScreenImage() {
+    engine::Node* const buttons[] = {_topLeftButton,  _topLeftButton2,  _saveButton,
+                                     _topRightButton, _topRightButton2, _eatAgainButton};
+    for (engine::Node* button : buttons) {
+        if (button) button->setVisible(false);
+    }
+    const engine::Size size = getContentSize();
+    const engine::RefPtr<engine::RenderTexture> picture(
+        engine::RenderTexture::captureAround(this, {size.width / 2, size.height / 2}, size));
+    for (engine::Node* button : buttons) {
+        if (button) button->setVisible(true);
+    }
+    return picture ? picture->newImage() : nullptr;
+}
+
+void EatScene::saveImage() {
+    if (_isBusy) return;
+    AppManager::getInstance()->playEffect("add.mp3");
+    TavoInternalLibManager* device = TavoInternalLibManager::getInstance();
+    engine::Image* picture = generateFullScreenImage();
+
+    const std::string folder = device->getSDCardPath() + "/" + kAlbumFolder + "/";
+    if (!engine::FileUtils::getInstance()->directoryExists(folder)) {
+        Utils::createDirectory(folder);
+        engine::log("KQ: android writeable path: %s", folder.c_str());
+    }
+    const std::string path = folder + pictureName() + ".jpg";
+    engine::log("KQ: save image full path-> %s", path.c_str());
+    const bool saved = picture && picture->saveToFile(path, true);
+    device->makeToast(saved ? "Save successfully!" : "Save failed!");
+    // The gallery is only told of a picture that is there.
+    if (saved) device->refreshDCIM(path);
+    if (picture) picture->release();
+}
+
+void EatScene::shareImage() {
+    if (_isBusy) return;
+    AppManager::getInstance()->playEffect("add.mp3");
+    TavoInternalLibManager* device = TavoInternalLibManager::getInstance();
+    engine::Image* picture = generateFullScreenImage();
+    if (picture) picture->autorelease();
+
+    // A fresh device has no "/tmp/" folder there yet; the share must not go out without its picture.
+    const std::string folder = device->getSDCardPath() + kShareFolder;
+    const std::string path = folder + pictureName() + ".png";
+    const bool written = Utils::createDirectory(folder) && picture && picture->saveToFile(path, true);
+    engine::SceneManager::getInstance()->getRenderer()->render();
+    if (!written) {
+        device->makeToast("Share failed!");
+        return;
+    }
+    device->sendEmailAndFilePic(kShareSubject, kShareMessage, path.c_str());
 }

@@ -5,6 +5,7 @@
 #include "Scene/BaseScene.h"
 
 namespace engine {
+class Image;
 class ImageButton;
 class Sprite;
 }  // namespace engine
@@ -17,7 +18,10 @@ class IcePopBgLayer;
 // pop, ice-cream sandwich) or drunk through the straw (slushy). A hint slides across the top;
 // when the treat is gone an eat-again button spins in and pulses, and brings the whole treat
 // back. Back returns to the decoration step below; next and home, after a question, leave for
-// the chooser or the home screen.
+// the chooser or the home screen. Save and share ask the player for the album permission first;
+// once it is granted, the screen without its buttons goes to the album folder "Chilly" as a JPEG
+// (then a toast and the gallery refresh), or as a PNG under "/tmp/" of the external storage to the
+// e-mail share.
 //
 // A decoration step stores the treat and its choices in AppManager, makes the scene with
 // createScene<EatScene>(false), calls setupWithFoodType on its layer and pushes it with a 0.5 s
@@ -48,16 +52,51 @@ public:
     // ever. Starting again while it shows or pulses restarts the spin with a single pulse.
     void showEatAgainButton();
 
-    // Saving and sharing the picture (the permission answer, the picture without buttons, the
-    // album and the e-mail share) go here.
+    // The request codes of the album permission: saving and sharing.
+    static constexpr int kSaveRequestCode = 1;
+    static constexpr int kShareRequestCode = 2;
+    // The permission asked for both, in the Java side's encoding.
+    static constexpr long kAlbumPermissionMask = 0x800000;
+
+    // Lets go of the permission answer when it still leads to this screen: an answer that comes
+    // after the screen has gone finds nothing to do.
+    ~EatScene() override;
+
+    // The Java side's answer to a permission request. Granted, a save (code 1) or a share (code 2)
+    // is queued on the screen for the next frame and the answer logged; refused, only logged; any
+    // other code, nothing.
+    void onPermissionGrantedResult(int requestCode, bool granted);
+    // A new picture (the caller releases it) of the whole screen as it stands, without its six
+    // buttons, which show again right after; null when it cannot be drawn.
+    engine::Image* generateFullScreenImage();
+    // While not busy: the click, then the picture as a JPEG in the album folder, named with the
+    // milliseconds since 1970; a toast says whether it was saved, and a saved one is handed to the
+    // gallery.
+    void saveImage();
+    // While not busy: the click, then the picture as a PNG in "/tmp/" of the external storage,
+    // handed to the e-mail share with its subject and text; a picture that cannot be written is
+    // not shared, and a toast says so.
+    void shareImage();
 
 protected:
+    // What the permission callback holds while this screen asked last: the screen it leads to.
+    struct PermissionAnswer {
+        EatScene* scene;
+        void operator()(int requestCode, bool granted) const { scene->onPermissionGrantedResult(requestCode, granted); }
+    };
+
     // Gives the button the handler: it runs when a touch ends on the button, never while busy.
     void attachHandler(engine::ImageButton* button, void (EatScene::*handler)());
+    // The same, busy or not.
+    void attachHandlerEvenWhenBusy(engine::ImageButton* button, void (EatScene::*handler)());
     void onBack();
     void onNext();
     void onHome();
     void onEatAgain();
+    void onShare();
+    void onSave();
+    // Points the permission answer at this screen and asks for the album permission with `requestCode`.
+    void askAlbumPermission(int requestCode);
     // Asks `question` with the treat's eater or drinker switched off, and switches it on again
     // whatever the answer; yes then leaves the whole scene stack for `destination` with a 0.5 s
     // fade. A question that cannot open leaves the eater or drinker as it was.
@@ -78,7 +117,7 @@ protected:
     ComponentEat* _icePopEater = nullptr;
     ComponentEat* _iceCreamEater = nullptr;
     ComponentDrink* _drinker = nullptr;
-    // Placed under the share button; what it does comes with picture saving.
+    // Under the share button.
     engine::ImageButton* _saveButton = nullptr;
     // The sliding hint; null once it has slid past and gone.
     engine::Sprite* _hint = nullptr;

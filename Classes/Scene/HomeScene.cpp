@@ -6,6 +6,8 @@
 #include "Scene/ChooseScene.h"
 #include "Scene/SceneParts.h"
 #include "Services/Ads/AdsManager.h"
+#include "Services/Analytics/Analytics.h"
+#include "Services/System/TavoInternalLibManager.h"
 #include "engine/actions/CallStep.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -20,12 +22,15 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/KeyboardListener.h"
+#include "engine/jni/JavaStaticMethod.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageButton.h"
 
 bool HomeScene::needShowCrossAds = false;
+const char* const HomeScene::kMainActivityClass = ICETREATS_MAIN_ACTIVITY_CLASS;
+const char* const HomeScene::kPrivacyPageUrl = ICETREATS_PRIVACY_PAGE_URL;
 
 namespace {
 
@@ -45,6 +50,9 @@ constexpr float kSunTurnDegrees = 2.0f;
 constexpr float kBlinkFrameSeconds = 0.3f;
 constexpr float kBlinkPauseSeconds = 5.0f;
 constexpr float kChooserFadeSeconds = 0.1f;
+// The privacy button keeps this margin to the screen's top-left corner, over everything.
+constexpr float kPrivacyMargin = 15.0f;
+constexpr int kPrivacyZOrder = 210;
 
 constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
 
@@ -53,7 +61,7 @@ constexpr const char* kQuitQuestion = "Do you want to\n quit the game?";
 bool HomeScene::init() {
     if (!BaseScene::init()) return false;
 
-    // The rate-us, privacy and more-games buttons are set up here.
+    if (!addServiceButtons()) return false;
     refreshButtonsPosition();
 
     engine::KeyboardListener* keys = engine::KeyboardListener::create();
@@ -160,8 +168,60 @@ void HomeScene::onKeyReleased(engine::KeyCode key, engine::Event* /*event*/) {
         kQuitQuestion, [this] { quitGame(); }, [this] { _isQuitDialogShown = false; }, this, true);
 }
 
+bool HomeScene::addServiceButtons() {
+    _topRightButton2->setVisible(true);
+    _topRightButton2->setNormalImage("btn_rateus.png");
+    _topRightButton2->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::Ended) onRateUsTouched();
+    });
+
+    // The one picture named with its folder. Placed in screen points, whatever the design area.
+    engine::ImageButton* privacy = engine::ImageButton::create("resource/home/home_btn_privacy.png");
+    if (!privacy) return false;
+    const engine::Size size = privacy->getContentSize();
+    privacy->setPosition(size.width / 2 + kPrivacyMargin, getContentSize().height - kPrivacyMargin - size.height / 2);
+    privacy->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::Ended) onPrivacyTouched();
+    });
+    addChild(privacy, kPrivacyZOrder);
+
+    _bottomLeftButton2->setVisible(true);
+    _bottomLeftButton2->setNormalImage("home_btn_moregame.png");
+    _bottomLeftButton2->setTouchCallback([this](engine::Widget*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::Ended) onMoreGamesTouched();
+    });
+    return true;
+}
+
+void HomeScene::onRateUsTouched() {
+    if (_isBusy) return;
+    AppManager::getInstance()->playEffect("add.mp3");
+    TavoInternalLibManager::getInstance()->rateUs();
+}
+
+void HomeScene::onMoreGamesTouched() {
+    if (_isBusy) return;
+    AppManager::getInstance()->playEffect("add.mp3");
+    TavoInternalLibManager::getInstance()->showMoreGames();
+}
+
+void HomeScene::onPrivacyTouched() {
+    engine::JavaStaticMethod openUrl;
+    if (!engine::JavaStaticMethod::lookUp(openUrl, kMainActivityClass, "openURL", "(Ljava/lang/String;)Z")) return;
+    JNIEnv* env = openUrl.env;
+    jstring address = env->NewStringUTF(kPrivacyPageUrl);
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (address) {
+        // Whether the page opened is the Java side's business.
+        env->CallStaticBooleanMethod(openUrl.classRef, openUrl.methodId, address);
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        env->DeleteLocalRef(address);
+    }
+    env->DeleteLocalRef(openUrl.classRef);
+}
+
 void HomeScene::quitGame() {
-    // The analytics session is closed here.
+    Analytics::getInstance()->endSession();
     engine::SceneManager::getInstance()->end();
     ProcessExit::exit(0);
 }

@@ -13,9 +13,15 @@ enum class KeyCode;
 // The title screen, the first scene of the game and where the eating screen's home button leads.
 // The logo drops in with a bounce, then the play button spins and grows into place and pulses;
 // the trees blink and the sun turns while the title music plays. Play leads on to the treat
-// chooser; the back key asks whether to quit.
+// chooser; the back key asks whether to quit. Three buttons lead out of the game: rate us (top
+// right), the privacy page (top left) and the more-games page (bottom left).
 class HomeScene : public BaseScene {
 public:
+    // The app's main activity (its JNI class name), whose static openURL(String) opens a web page,
+    // and the privacy page's address: settings of the build.
+    static const char* const kMainActivityClass;
+    static const char* const kPrivacyPageUrl;
+
     // Set when the player comes home from the eating screen, so that the home screen asks for a
     // cross-promotion ad once it runs. False at the start of the process.
     static bool needShowCrossAds;
@@ -33,8 +39,15 @@ private:
     void onPlayTouched();
     // The back key opens the quit question, once at a time.
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
-    // Yes to quitting: the frame loop ends and so does the process, with status 0.
+    // Yes to quitting: the analytics session ends, then the frame loop and the process, with status 0.
     void quitGame();
+    // The rate-us, privacy and more-games buttons, before the corner slots are placed.
+    bool addServiceButtons();
+    // Rate us and more games: the click, then the page, only while not busy.
+    void onRateUsTouched();
+    void onMoreGamesTouched();
+    // The privacy page through the main activity's openURL, busy or not, without a sound.
+    void onPrivacyTouched();
     // A tree that blinks once, waits 5 s, blinks twice in a row, and so on.
     void addBlinkingTree(const char* still, const char* blink, const engine::Vec2& position);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -52,6 +54,24 @@ bool PlatformGlue::startJavaSide() {
 
 bool PlatformGlue::isNativeSideStarted() { return s_nativeSideStarted; }
 
+bool PlatformGlue::setUpStorage() {
+    _storagePath = _config.storagePath;
+    if (_storagePath.empty()) {
+        _storagePath = engine::FileUtils::getInstance()->getWritablePath() + "external-storage";
+        std::error_code failure;
+        std::filesystem::create_directories(_storagePath, failure);
+        if (failure) {
+            _javaProblem = "cannot make the external storage folder " + _storagePath + ": " + failure.message();
+            return false;
+        }
+    }
+    if (!_javaApp->setStoragePath(_storagePath)) {
+        _javaProblem = "the Java side took no external storage path";
+        return false;
+    }
+    return true;
+}
+
 bool PlatformGlue::launch() {
     ENGINE_ASSERT(!_launched, "The game is launched once");
     if (_launched) return false;
@@ -82,6 +102,7 @@ bool PlatformGlue::launch() {
         _javaProblem = "the Java side's service objects could not be made";
         return false;
     }
+    if (_javaApp && !setUpStorage()) return false;
 
     if (_config.preinstalledViewTitle) {
         engine::SceneManager::getInstance()->setGLView(

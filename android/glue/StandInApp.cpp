@@ -118,6 +118,27 @@ bool StandInApp::answer(const std::string& kind, const std::string& answer, doub
     return !threw(e) && taken == JNI_TRUE;
 }
 
+bool StandInApp::setStoragePath(const std::string& path) { return callWithText("storagePath", path, true); }
+
+bool StandInApp::answerPermissions(const std::string& answer) {
+    return callWithText("permissionAnswer", answer, false);
+}
+
+bool StandInApp::callWithText(const char* method, const std::string& text, bool emptyIsNull) {
+    JNIEnv* e = env();
+    if (!e) return false;
+    JavaLocalFrame frame(e);
+    jmethodID id = e->GetMethodID(_class, method, "(Ljava/lang/String;)Z");
+    if (threw(e) || !id) return false;
+    jstring javaText = nullptr;
+    if (!text.empty() || !emptyIsNull) {
+        javaText = e->NewStringUTF(text.c_str());
+        if (threw(e)) return false;
+    }
+    const jboolean taken = e->CallBooleanMethod(_object, id, javaText);
+    return !threw(e) && taken == JNI_TRUE;
+}
+
 bool StandInApp::runEvents(double clockSeconds) {
     JNIEnv* e = env();
     if (!e) return false;

@@ -10,6 +10,7 @@
 #include "android/JavaLocalFrame.h"
 #include "android/JavaVirtualMachine.h"
 #include "android/StandInApp.h"
+#include "engine/base/Log.h"
 
 namespace testsupport {
 
@@ -68,6 +69,13 @@ protected:
             << service << "." << method;
     }
 
+    // The player's answer to a permission request, now, as the Java side delivers it on the
+    // engine's thread.
+    void answerPermission(int requestCode, bool granted) {
+        ASSERT_TRUE(javaApp()->callService("permission", "fireGranted", "(IZ)V", static_cast<jint>(requestCode),
+                                           static_cast<jboolean>(granted)));
+    }
+
     // Sets a switch of a service object (a public field of its double).
     void setSwitch(const std::string& service, const char* field, bool value) {
         android::JavaLocalFrame frame(env);
@@ -79,9 +87,36 @@ protected:
         env->SetBooleanField(object, id, value ? JNI_TRUE : JNI_FALSE);
     }
 
+    // Sets a text switch of a service object (a public String field of its double); null sets null.
+    void setText(const std::string& service, const char* field, const char* value) {
+        android::JavaLocalFrame frame(env);
+        jobject object = javaApp()->getService(service);
+        ASSERT_NE(object, nullptr) << service;
+        jfieldID id = env->GetFieldID(env->GetObjectClass(object), field, "Ljava/lang/String;");
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        ASSERT_NE(id, nullptr) << field;
+        env->SetObjectField(object, id, value ? env->NewStringUTF(value) : nullptr);
+    }
+
     // The calls the game made into Java ("Class.method(args) on thread"), oldest first.
     std::vector<std::string> javaCalls() const { return javaApp()->journal(); }
     void forgetJavaCalls() const { javaApp()->clearJournal(); }
+    // The same without the thread ("Class.method(args)"), forgetting them.
+    std::vector<std::string> takeJavaCalls() const {
+        std::vector<std::string> calls;
+        for (const std::string& line : javaCalls()) calls.push_back(line.substr(0, line.find(" on ")));
+        forgetJavaCalls();
+        return calls;
+    }
+    // The lines the bridges logged under "from jni" since the log was last cleared, clearing it.
+    std::vector<std::string> takeJniLines() {
+        std::vector<std::string> lines;
+        for (const engine::LogRecord& record : engine::LogSink::records()) {
+            if (record.tag == "from jni") lines.push_back(record.text);
+        }
+        engine::LogSink::clear();
+        return lines;
+    }
 
     // A new object of a Java class (JNI name, "com/..."), made with its constructor that takes
     // nothing, as a local reference of the caller's frame; null when there is none.

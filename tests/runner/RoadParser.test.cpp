@@ -52,6 +52,8 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"down 1 10 20", Kind::Down, {10, 20}, {}, 0, {}, "", "", "", 1},
         {"move 9 -3 4.5", Kind::Move, {-3, 4.5f}, {}, 0, {}, "", "", "", 9},
         {"up 2 0 0", Kind::Up, {0, 0}, {}, 0, {}, "", "", "", 2},
+        {"permission refuse", Kind::Permission, {}, {}, 0, {}, "", "", "refuse"},
+        {"permission grant", Kind::Permission, {}, {}, 0, {}, "", "", "grant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -123,6 +125,11 @@ TEST(RoadParser, AStepsLineReadsBackAsTheSameStep) {
         ad.seconds = ad.answer == "ready" || ad.answer == "late" ? 2.5 : 0.0;
         steps.push_back(ad);
     }
+    for (const char* answer : {"grant", "refuse"}) {
+        RoadStep permission = step(Kind::Permission);
+        permission.answer = answer;
+        steps.push_back(permission);
+    }
     for (Kind kind : {Kind::Down, Kind::Move, Kind::Up}) {
         RoadStep finger = step(kind);
         finger.finger = 3;
@@ -174,7 +181,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, open, down, move, up)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, permission, open, down, move, up)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -220,6 +227,9 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"down 0 1 2", "FINGER is a whole number from 1 to 9: down FINGER X Y"},
         {"move 10 1 2", "FINGER is a whole number from 1 to 9: move FINGER X Y"},
         {"up 1.5 1 2", "FINGER is a whole number from 1 to 9: up FINGER X Y"},
+        {"permission", "permission takes grant or refuse: permission grant|refuse"},
+        {"permission deny", "permission takes grant or refuse"},
+        {"permission grant now", "permission takes grant or refuse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

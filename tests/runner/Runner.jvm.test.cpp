@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "android/StandInApp.h"
 #include "engine/scene/SceneManager.h"
 #include "runner/RunnerFixture.h"
+#include "support/PictureFiles.h"
 
 namespace {
 
@@ -48,6 +50,42 @@ TEST_F(RunnerJavaTest, PlaysWithTheJavaSideByDefaultAndTheVmSaysNothing) {
                              "InterstitialAdsJni.show() on main"}) {
         EXPECT_TRUE(called(call)) << call;
     }
+}
+
+// The player grants the permission unless a road step says otherwise; what the game saved and
+// shared lands in the out folder as it lies in the device's storage, beside the Java side's record.
+TEST_F(RunnerJavaTest, TheSavedAndSharedPicturesLandInTheOutFolderWithTheJavaSidesCallRecord) {
+    ASSERT_EQ(run("treat icepop\nwait 3\ntap-image btn_download.png\nwait 0.1\ntap-image btn_email.png\nwait 0.1\n"
+                  "permission refuse\ntap-image btn_download.png\nwait 0.1\n"),
+              kRunnerPlayed)
+        << errors.str();
+    const std::string shots = folder.at("shots");
+    std::vector<std::string> saved;
+    for (const char* kept : {"Chilly", "tmp"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(shots + "/" + kept)) {
+            saved.push_back(std::string(kept) + "/" + entry.path().filename().string());
+        }
+    }
+    ASSERT_EQ(saved.size(), 2u) << "one saved picture, one shared; the refused save wrote nothing";
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved[0].substr(saved[0].size() - 4), ".jpg");
+    EXPECT_EQ(saved[1].substr(saved[1].size() - 4), ".png");
+    for (const std::string& file : saved) {
+        EXPECT_NE(out.str().find("wrote " + shots + "/" + file), std::string::npos) << out.str();
+        const testsupport::DecodedFile picture = testsupport::decodeIndependently(shots + "/" + file);
+        EXPECT_EQ(picture.error, "") << file;
+        EXPECT_EQ(picture.width, 640) << "the screen in design points: " << file;
+    }
+
+    std::istringstream record(folder.read("shots/java-calls.txt"));
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(record, line);) calls.push_back(line);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PermissionJNI.requestRuntimePermissions(1, 8388608) on main"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SystemFunction.makeToast(\"Save successfully!\") on main"), 1);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("SystemFunction.sendEmailAndFilePic(", 0) == 0; }),
+              1);
+    EXPECT_TRUE(errors.str().empty()) << errors.str();
 }
 
 // How the Java side answers the interstitial asked for on coming back, a second later.

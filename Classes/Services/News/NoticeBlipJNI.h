@@ -19,6 +19,9 @@ public:
     // the bridge.
     static void destroy(JNIEnv* env);
 
+    // Shows the news pop-up (doNoticeBurst_always); skipped without the Java object or its method.
+    void doNoticeBurstAlways() const { _java.callVoid(_doNoticeBurstAlways, "doNoticeBurst_always"); }
+
     // True while the Java side's object is held.
     bool isBound() const { return _java.hasObject(); }
 

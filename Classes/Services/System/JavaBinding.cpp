@@ -26,16 +26,29 @@ std::string JavaBinding::textOf(JNIEnv* env, jstring text) {
     return copy;
 }
 
+std::string JavaBinding::takeText(JNIEnv* env, jstring text) {
+    std::string copy = textOf(env, text);
+    if (env && text) env->DeleteLocalRef(text);
+    return copy;
+}
+
 bool JavaBinding::bind(JNIEnv* env, jobject thiz, const char* classFailure, const char* objectFailure) {
+    return bindClass(env, thiz, classFailure) && bindObject(env, thiz, objectFailure);
+}
+
+bool JavaBinding::bindClass(JNIEnv* env, jobject thiz, const char* classFailure) {
     release(env);
-    JNIHelper* helper = JNIHelper::getInstance();
     jclass localClass = thiz ? env->GetObjectClass(thiz) : nullptr;
     if (!localClass) {
         logError(classFailure);
         return false;
     }
-    _javaClass = static_cast<jclass>(helper->makeGlobalRef(env, localClass));
-    _javaObject = helper->makeGlobalRef(env, thiz);
+    _javaClass = static_cast<jclass>(JNIHelper::getInstance()->makeGlobalRef(env, localClass));
+    return true;
+}
+
+bool JavaBinding::bindObject(JNIEnv* env, jobject thiz, const char* objectFailure) {
+    _javaObject = JNIHelper::getInstance()->makeGlobalRef(env, thiz);
     if (!_javaObject) {
         logError(objectFailure);
         return false;

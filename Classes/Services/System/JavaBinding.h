@@ -19,11 +19,18 @@ public:
     static bool clearException(JNIEnv* env, const char* what);
     // The text of a Java string as an event native receives it: empty for null.
     static std::string textOf(JNIEnv* env, jstring text);
+    // The same for a string a call returned, whose local reference is then deleted.
+    static std::string takeText(JNIEnv* env, jstring text);
 
     // The first steps of a bridge's set-up: first lets go of a former object and class, then
     // caches `thiz`'s class and `thiz` as global references. False, with `classFailure` or
     // `objectFailure` logged, when either is missing.
     bool bind(JNIEnv* env, jobject thiz, const char* classFailure, const char* objectFailure);
+    // The same in two steps, for a set-up that looks its methods up before it caches the object:
+    // lets go of a former object and class, then caches `thiz`'s class (false, `classFailure`
+    // logged, without it); then caches `thiz` (false, `objectFailure` logged, without it).
+    bool bindClass(JNIEnv* env, jobject thiz, const char* classFailure);
+    bool bindObject(JNIEnv* env, jobject thiz, const char* objectFailure);
     // Looks up an instance method of the bound class into `id`. False, with `failure` logged and
     // the lookup's exception cleared, when the class lacks it.
     bool lookUp(JNIEnv* env, jmethodID& id, const char* name, const char* signature, const char* failure);
@@ -43,9 +50,18 @@ public:
     bool callBoolean(jmethodID id, const char* method, Args... args) const;
     template <typename... Args>
     jint callInt(jmethodID id, const char* method, Args... args) const;
+    template <typename... Args>
+    jfloat callFloat(jmethodID id, const char* method, Args... args) const;
+    // A call returning an object: a new local reference the caller deletes; null when skipped,
+    // when Java returned null or threw.
+    template <typename... Args>
+    jobject callObject(jmethodID id, const char* method, Args... args) const;
+
+    // The environment a call of `id` is made with: null (the call is skipped) without the object,
+    // the id or the calling thread's environment. For calls that make Java arguments first.
+    JNIEnv* callEnv(jmethodID id) const;
 
 private:
-    JNIEnv* callEnv(jmethodID id) const;
 
     jclass _javaClass = nullptr;
     jobject _javaObject = nullptr;
@@ -66,6 +82,24 @@ bool JavaBinding::callBoolean(jmethodID id, const char* method, Args... args) co
     const jboolean result = env->CallBooleanMethod(_javaObject, id, args...);
     if (clearException(env, method)) return false;
     return result == 1;
+}
+
+template <typename... Args>
+jfloat JavaBinding::callFloat(jmethodID id, const char* method, Args... args) const {
+    JNIEnv* env = callEnv(id);
+    if (!env) return 0.0f;
+    const jfloat result = env->CallFloatMethod(_javaObject, id, args...);
+    if (clearException(env, method)) return 0.0f;
+    return result;
+}
+
+template <typename... Args>
+jobject JavaBinding::callObject(jmethodID id, const char* method, Args... args) const {
+    JNIEnv* env = callEnv(id);
+    if (!env) return nullptr;
+    jobject result = env->CallObjectMethod(_javaObject, id, args...);
+    if (clearException(env, method)) return nullptr;
+    return result;
 }
 
 template <typename... Args>

@@ -37,6 +37,10 @@ struct GlueConfig {
     // events reach the game between frames. Off by default: the start entry gets a null
     // environment and nothing reaches Java.
     bool javaSide = false;
+    // With the Java side: the folder it reports as the device's external storage, where the game
+    // saves and shares its pictures. Empty (the default): a folder "external-storage" made in the
+    // writable folder, so that a game played here never writes at the file system's root.
+    std::string storagePath;
     // The time of day starts at a fixed moment and goes on with the frames this glue runs, also
     // while the game's frame loop stands still: the same run every time. Off by default: the
     // system's clock.
@@ -113,6 +117,9 @@ public:
     const GlueConfig& getConfig() const { return _config; }
     // The app's Java object once launch() started the Java side; null without it.
     StandInApp* getJavaApp() const { return _javaApp.get(); }
+    // With the Java side, the external storage folder it reports (see GlueConfig::storagePath);
+    // empty without it.
+    const std::string& getStoragePath() const { return _storagePath; }
     // Why launch() could not start the Java side; empty when it did or was not asked to.
     const std::string& getJavaProblem() const { return _javaProblem; }
 
@@ -130,6 +137,9 @@ private:
     void deliverTiltSample(float dt);
     // Starts the VM and the app; false, with _javaProblem said, when either cannot start.
     bool startJavaSide();
+    // Tells the Java side its external storage folder, made when it is the default one; false,
+    // with _javaProblem said, when that cannot be done.
+    bool setUpStorage();
 
     GlueConfig _config;
     bool _launched = false;
@@ -141,6 +151,7 @@ private:
     double _clockSeconds = 0.0;
     std::unique_ptr<StandInApp> _javaApp;
     std::string _javaProblem;
+    std::string _storagePath;
 };
 
 }  // namespace android

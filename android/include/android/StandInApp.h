@@ -36,6 +36,12 @@ public:
     bool answer(const std::string& kind, const std::string& answer, double seconds);
     // Runs the Java events due at the glue's clock.
     bool runEvents(double clockSeconds);
+    // The external storage path the app's system functions report; empty reports none (null).
+    // False before createServices.
+    bool setStoragePath(const std::string& path);
+    // How the player answers the game's next permission requests: "grant" (the start's answer),
+    // "refuse" or "none" (never). False before createServices or for another answer.
+    bool answerPermissions(const std::string& answer);
 
     // Calls a method of a service object that returns nothing, with the arguments of its JNI
     // signature (for example "(Ljava/lang/String;)V" and a jstring). False when it is missing or throws.
@@ -49,6 +55,9 @@ public:
 private:
     StandInApp(JavaVirtualMachine& vm, jclass appClass, jobject object);
     JNIEnv* env() const;
+    // Calls a method of the app object that takes one string (null for an empty `text` when
+    // `emptyIsNull`) and returns a boolean; false when it is missing, throws or says false.
+    bool callWithText(const char* method, const std::string& text, bool emptyIsNull);
 
     JavaVirtualMachine& _vm;
     jclass _class;

@@ -119,12 +119,17 @@ TEST_F(HomeSceneTest, SetsOutTheScreenAndStartsTheTitleMusicInItsSetUp) {
         EXPECT_EQ(node->getPosition(), piece.position);
         EXPECT_EQ(node->getLocalZOrder(), piece.z);
     }
-    // No corner button of the base shows on this screen yet.
+    // Besides play, only the three buttons that lead out of the game show.
+    int shown = 0;
     for (engine::Node* child : home->getChildren()) {
-        if (auto* button = dynamic_cast<engine::ImageButton*>(child); button && button != playButton()) {
-            EXPECT_FALSE(button->isVisible());
-        }
+        auto* button = dynamic_cast<engine::ImageButton*>(child);
+        if (!button || button == playButton() || !button->isVisible()) continue;
+        ++shown;
+        EXPECT_TRUE(PictureFinder::shows(button, "btn_rateus.png") ||
+                    PictureFinder::shows(button, "resource/home/home_btn_privacy.png") ||
+                    PictureFinder::shows(button, "home_btn_moregame.png"));
     }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(HomeSceneTest, ASetUpThatFailsOnTheLogoLeavesNothingOfTheHalfMadeScreenTurning) {
@@ -357,6 +362,42 @@ TEST_F(HomeSceneTest, YesToQuittingEndsTheSceneManagerAndExitsWithStatusZero) {
     EXPECT_EQ(journal.entries(), Lines{"exit 0"});
     EXPECT_TRUE(engine::SceneManager::getInstance()->isEnded());
     EXPECT_EQ(engine::SceneManager::getInstance()->getRunningScene(), nullptr);
+}
+
+// The privacy button keeps 15 points to the screen's top-left corner, the rate-us button 20 to the
+// right edge with its centre 40 below the top, the more-games button its corner slot: on every
+// screen shape.
+TEST_F(HomeSceneTest, TheButtonsThatLeadOutOfTheGameKeepTheirDistanceToTheScreensEdges) {
+    const struct {
+        engine::Size frame;
+        float height;  // of the visible area
+    } screens[] = {{{640, 960}, 960}, {{720, 1280}, 1138}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        TearDown();
+        SetUp();
+        useScreen(screen.frame);
+        runHome();
+        ASSERT_EQ(home->getContentSize().height, screen.height);
+        // The privacy picture is 120 x 50, rate us 80 x 80, more games 100 x 100.
+        const struct {
+            const char* picture;
+            Vec2 centre;
+            int z;
+        } buttons[] = {
+            {"resource/home/home_btn_privacy.png", {15 + 60, screen.height - 15 - 25}, 210},
+            {"btn_rateus.png", {640 - 20 - 40, screen.height - 40}, 20},
+            {"home_btn_moregame.png", {20 + 50, 70}, 20},
+        };
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.picture);
+            engine::Node* node = PictureFinder::findShowing(home, button.picture);
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->getPosition(), button.centre);
+            EXPECT_EQ(node->getLocalZOrder(), button.z);
+            EXPECT_TRUE(node->isVisible());
+        }
+    }
 }
 
 // The whole game started as a device starts it.

@@ -133,6 +133,8 @@ TEST_F(BannerAdsJNITest, ASecondSetUpLetsTheFormerObjectAndItsIdsGo) {
 // would stay: past the frame's capacity checked JNI says so.
 TEST_F(BannerAdsJNITest, AThousandSetUpsAndRoundsOfCallsLeaveNoLocalReferenceBehind) {
     makeServices();
+    // The permission bridge traces its set-up; the rounds below must log nothing.
+    engine::LogSink::clear();
     android::JavaLocalFrame frame(env);
     jobject banner = app->getService("banner");
     for (int round = 0; round < 1000; ++round) {

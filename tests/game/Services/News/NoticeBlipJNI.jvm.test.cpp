@@ -33,6 +33,8 @@ TEST_F(OlderBridgesTest, BindAtTheAppsStartAndLetGoOnDestroyInAnyOrder) {
     Java_com_common_android_jni_ZoSystemFunction_nativeDestroy(env, nullptr);
 
     makeServices();
+    // The permission bridge traces its set-up; binding and letting go of these must log nothing.
+    engine::LogSink::clear();
     for (const OlderBridge& bridge : kBridges) {
         SCOPED_TRACE(bridge.service);
         EXPECT_TRUE(bridge.isBound());
