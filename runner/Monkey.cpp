@@ -31,7 +31,8 @@ constexpr Weighted kEvents[] = {
     {Event::AdAnswer, 1},
 };
 
-// The full-screen ads the Java side is told how to answer, and its answers.
+// The full-screen ads the Java side is told how to answer, and its answers (a quarter of these
+// events answer the game's permission requests instead).
 constexpr const char* kAdKinds[] = {"interstitial", "crosspromo", "rewarded"};
 constexpr const char* kAdAnswers[] = {"ready", "none", "late", "fail"};
 
@@ -264,6 +265,11 @@ Monkey::Steps Monkey::nextEvent(const SceneSurvey& survey) {
         case Event::Away:
             return {step(Kind::Background), wait(seconds(0.0, 2.0)), step(Kind::Foreground)};
         case Event::AdAnswer: {
+            if (chance(0.25)) {
+                RoadStep permission = step(Kind::Permission);
+                permission.answer = chance(0.5) ? "grant" : "refuse";
+                return {permission};
+            }
             RoadStep answer = step(Kind::Ad);
             answer.name = kAdKinds[below(3)];
             answer.answer = kAdAnswers[below(4)];

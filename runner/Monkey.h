@@ -19,7 +19,7 @@ class RoadPlayer;
 // its components move, bite or sip, stickers, the wheel) and drag pieces towards their targets;
 // some land anywhere. Between them come two fingers at once, a finger held while another taps,
 // the back key, tilts, waits of up to 2 s, trips to the background and back, and new answers
-// for the Java side to give the game's next requests for full-screen ads. The home
+// for the Java side to give the game's next requests for full-screen ads and permissions. The home
 // screen's quit question is always answered no; other questions mostly no, so that the monkey
 // gets deep into the treats' steps.
 //
