@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace {
 
-// The three treats made, decorated and eaten over and over in one process, with the Java side.
+// The three treats made, decorated, eaten and saved over and over in one process, with the Java side.
 // The screen is not drawn (the game plays the same, render textures and all), so that ten rounds
 // stay quick; the soak drawn at full size is `icetreats --road roads/soak.road --rounds 10`.
 class RunnerSoak : public testsupport::GameLaunchFixture {};
@@ -59,6 +60,12 @@ TEST_F(RunnerSoak, TenRoundsOfTheThreeTreatsLeaveNothingBehind) {
     ASSERT_GT(first.residentKibibytes, 0);
     EXPECT_LT(last.residentKibibytes - first.residentKibibytes, kResidentGrowthKibibytes) << figures;
     std::cout << figures;
+
+    std::size_t saved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(glue->getStoragePath() + "/Chilly")) {
+        saved += entry.path().extension() == ".jpg" ? 1 : 0;
+    }
+    EXPECT_EQ(saved, 30u) << "each treat's picture saved in each round";
 }
 
 }  // namespace
