@@ -89,18 +89,9 @@ struct Cover {
 
 Rect worldBoundsOf(const Node* node) {
     const Size& size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2::ZERO), node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
+    const Rect box = node->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
     // A point's margin, so that rounding cannot take a point off the box's very edge.
-    return Rect(minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2);
+    return Rect(box.getMinX() - 1, box.getMinY() - 1, box.size.width + 2, box.size.height + 2);
 }
 
 // The nodes of a drawing order that may take touches, in drawing order.
