@@ -58,7 +58,7 @@ private:
     Steps answerQuitQuestion(const SceneSurvey& survey);
 
     // Plays one step and looks for faults in what it did.
-    std::optional<RoadError> playStep(RoadStep step, std::ostream& road, const std::string& roadFile);
+    std::optional<RoadError> playStep(RoadStep next, std::ostream& road, const std::string& roadFile);
     // What went wrong in the last step, or "".
     std::string faultOfLastStep() const;
     // A scene that has gone kStuckSeconds without taking input, or "".
