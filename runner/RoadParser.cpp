@@ -20,7 +20,7 @@ constexpr double kMaxStepSeconds = 3600.0;
 
 // What a step's arguments are, for parsing and for the help text.
 enum class Arguments {
-    None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step, AdAnswer, PermissionAnswer
+    None, Point, Drag, Seconds, Tilt, Picture, PictureDrag, ShotName, Treat, Step, AdAnswer, PermissionAnswer, Finger
 };
 
 struct StepSyntax {
@@ -62,6 +62,10 @@ constexpr StepSyntax kSteps[] = {
      "grant (the start's answer) or refuse, just after each request; nothing without the Java side"},
     {"open", RoadStep::Kind::Open, Arguments::Step, "open IcePopMixJuice|IcePopFroozen",
      "that step of the ice pop replaces the running scene (a 0.5 s fade), with the choices the game holds"},
+    {"down", RoadStep::Kind::Down, Arguments::Finger, "down FINGER X Y",
+     "another finger (1 to 9; tap and drag use finger 0) goes down at (X, Y) and stays down"},
+    {"move", RoadStep::Kind::Move, Arguments::Finger, "move FINGER X Y", "that finger, while down, moves to (X, Y)"},
+    {"up", RoadStep::Kind::Up, Arguments::Finger, "up FINGER X Y", "that finger, while down, lifts at (X, Y)"},
 };
 
 const StepSyntax* findStep(const std::string& word) {
@@ -220,6 +224,16 @@ public:
                 }
                 step.name = _arguments[0];
                 break;
+            case Arguments::Finger:
+                if (!expectNumbers(3, error)) return std::nullopt;
+                if (_numbers[0] != std::floor(_numbers[0]) || _numbers[0] < 1 || _numbers[0] > RoadStep::kLastFinger) {
+                    error = "FINGER is a whole number from 1 to " + std::to_string(RoadStep::kLastFinger) + ": " +
+                            _syntax.usage;
+                    return std::nullopt;
+                }
+                step.finger = static_cast<int>(_numbers[0]);
+                step.from = {float(_numbers[1]), float(_numbers[2])};
+                break;
         }
         return step;
     }
@@ -334,6 +348,13 @@ ParsedRoad parseRoad(const std::string& text, const std::string& fileName) {
         road.steps.push_back(*step);
     }
     return road;
+}
+
+const char* roadStepWord(RoadStep::Kind kind) {
+    for (const StepSyntax& step : kSteps) {
+        if (step.kind == kind) return step.word;
+    }
+    return "";
 }
 
 const char* roadStepsHelp() {

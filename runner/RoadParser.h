@@ -29,5 +29,8 @@ struct ParsedRoad {
 // names (no folder, no ".png"), each used once. `fileName` only labels the errors.
 ParsedRoad parseRoad(const std::string& text, const std::string& fileName);
 
+// The word that starts a road line of that kind of step: "tap", "drag-image", ...
+const char* roadStepWord(RoadStep::Kind kind);
+
 // The road steps and their arguments, one a line, for the runner's help.
 const char* roadStepsHelp();

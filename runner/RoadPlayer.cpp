@@ -17,8 +17,8 @@
 
 namespace {
 
-// The one finger a road uses.
-constexpr int kFingerId = 0;
+// The finger of taps and drags.
+constexpr int kFingerId = RoadStep::kTapFinger;
 
 // Why a step cannot use the picture: nothing shows it, or what shows it will not do.
 std::string targetProblem(const std::string& picture, const engine::PictureFinder::TouchTarget& target,
@@ -134,6 +134,18 @@ std::string RoadPlayer::playStep(const RoadStep& step) {
             if (android::StandInApp* java = _glue.getJavaApp()) {
                 if (!java->answer(step.name, step.answer, step.seconds)) return "the Java side took no '" + step.answer + "' answer";
             }
+            break;
+        case Kind::Down:
+            engine::PlatformInput::touchBegan(step.finger, step.from);
+            _glue.frame();
+            break;
+        case Kind::Move:
+            engine::PlatformInput::touchMoved(step.finger, step.from);
+            _glue.frame();
+            break;
+        case Kind::Up:
+            engine::PlatformInput::touchEnded(step.finger, step.from);
+            _glue.frame();
             break;
         case Kind::Permission:
             // Without the Java side no permission request is ever answered.

@@ -13,9 +13,10 @@ class ShotFolder;
 // Plays a road's steps on a launched game: touches, keys and tilts go in through the platform's
 // input between frames, waits run frames, shots save the screen into the shot folder.
 //
-// Every input step (tap, drag, tap-image, back, background, foreground, treat) is followed by one frame;
-// an ad or permission step tells the Java side how to answer, between frames;
-// a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
+// Every input step (tap, drag, tap-image, back, background, foreground, treat, down, move, up) is
+// followed by one frame; an ad or permission step tells the Java side how to answer, between
+// frames; a tap is a finger down, one frame, the finger up; a drag moves the finger once a frame.
+// Taps and drags use finger 0; down, move and up the finger they name.
 //
 // When the player quits the game, the process does not end: the player takes the game's exit
 // while it lives, and the step during which the game quit is the last one played.

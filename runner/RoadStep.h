@@ -20,12 +20,22 @@ struct RoadStep {
         Treat,       // treat icepop|icecream|slushy: the finished treat served on the eating screen
         Open,        // open STEP: that step of a treat's flow replaces the running scene
         Ad,          // ad KIND ANSWER [SECONDS]: how the Java side answers the next requests for that ad
+        Down,        // down FINGER X Y: another finger goes down at a world point and stays down
+        Move,        // move FINGER X Y: that finger moves to a world point
+        Up,          // up FINGER X Y: that finger lifts at a world point
         Permission,  // permission grant|refuse: how the player answers the game's next permission requests
     };
 
+    // The finger that tap and drag use; down, move and up name the others.
+    static constexpr int kTapFinger = 0;
+    // The fingers down, move and up may name: 1 to kLastFinger.
+    static constexpr int kLastFinger = 9;
+
     Kind kind = Kind::Wait;
     int line = 0;              // 1-based line of the road file
-    engine::Vec2 from;         // tap, drag: where the finger goes down, in world points
+    int finger = kTapFinger;   // down, move, up
+    engine::Vec2 from;         // tap, drag: where the finger goes down, in world points; down, move,
+                               // up: where the finger goes
     engine::Vec2 to;           // drag: where it lifts
     double seconds = 0.0;      // drag, drag-image, wait; ad: how long a ready ad shows, or when a late one loads
     double tiltX = 0.0;        // tilt
@@ -37,4 +47,8 @@ struct RoadStep {
                                // crosspromo or rewarded
     std::string toName;        // drag-image: the picture the drag ends on
     std::string answer;        // ad: ready, none, late or fail; permission: grant or refuse
+
+    // The road line that reads back as this step, without its line number: numbers in their
+    // shortest exact form, so that a written road replays exactly what was played.
+    std::string toLine() const;
 };

@@ -4,17 +4,21 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "App/IceTreatsApplication.h"
 #include "JavaSideFiles.h"
+#include "Monkey.h"
 #include "RoadParser.h"
 #include "RoadPlayer.h"
 #include "ShotFolder.h"
+#include "Soak.h"
 #include "TemporaryFolder.h"
 #include "android/JavaVirtualMachine.h"
 #include "android/PlatformGlue.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -47,18 +51,64 @@ private:
     std::ostream& _errors;
 };
 
+std::string screenSize(const RunnerOptions& options) {
+    return std::to_string(static_cast<long>(options.frameSize.width)) + "x" +
+           std::to_string(static_cast<long>(options.frameSize.height));
+}
+
+// The monkey on the launched game, its road written into the out folder as it plays.
+int playMonkey(const RunnerOptions& options, RoadPlayer& player, std::ostream& out, std::ostream& errors) {
+    const std::uint64_t seed = *options.monkeySeed;
+    std::error_code folderFailure;
+    std::filesystem::create_directories(options.outFolder, folderFailure);
+    const std::string roadFile =
+        (std::filesystem::path(options.outFolder) / ("monkey-" + std::to_string(seed) + ".road")).string();
+    std::ofstream road(roadFile);
+    if (folderFailure || !road) {
+        errors << "icetreats: cannot write the monkey's road " << roadFile << "\n";
+        return kRunnerFailed;
+    }
+    const std::string replay = "icetreats --road " + roadFile + " --size " + screenSize(options) + " --fixed-step" +
+                               (options.drawScreen ? "" : " --no-drawing") + (options.javaSide ? "" : " --no-java");
+    road << "# The monkey's road: seed " << seed << ", " << options.monkeyEvents << " events on a "
+         << screenSize(options) << " screen, frames at the fixed step.\n# Replay: " << replay << "\n";
+    out << "monkey: seed " << seed << ", " << options.monkeyEvents << " events; its road is " << roadFile << "\n"
+        << std::flush;
+
+    Monkey monkey(player, seed);
+    const std::optional<RoadError> fault = monkey.play(options.monkeyEvents, road, roadFile);
+    out << "monkey: " << monkey.summary() << "\n";
+    if (fault) {
+        errors << fault->toString() << "\nicetreats: the monkey found a fault; replay it with: " << replay << "\n";
+        return kRunnerFailed;
+    }
+    return kRunnerPlayed;
+}
+
 }  // namespace
 
 int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& errors) {
-    std::string roadText;
-    if (!readFile(options.roadFile, roadText) || std::filesystem::is_directory(options.roadFile)) {
-        errors << "icetreats: cannot read the road " << options.roadFile << "\n";
-        return kRunnerBadInput;
-    }
-    ParsedRoad road = parseRoad(roadText, options.roadFile);
-    if (!road.ok()) {
-        report(errors, road.errors);
-        return kRunnerBadInput;
+    ParsedRoad road;
+    if (!options.monkeySeed) {
+        std::string roadText;
+        if (!readFile(options.roadFile, roadText) || std::filesystem::is_directory(options.roadFile)) {
+            errors << "icetreats: cannot read the road " << options.roadFile << "\n";
+            return kRunnerBadInput;
+        }
+        road = parseRoad(roadText, options.roadFile);
+        if (!road.ok()) {
+            report(errors, road.errors);
+            return kRunnerBadInput;
+        }
+        for (const RoadStep& step : road.steps) {
+            if (step.kind != RoadStep::Kind::Shot) continue;
+            const char* why = !options.drawScreen ? "a shot needs the screen drawn: play it without --no-drawing"
+                              : options.rounds > 1 ? "a road played in rounds takes no shots"
+                                                   : nullptr;
+            if (!why) continue;
+            errors << RoadError{options.roadFile, step.line, why}.toString() << "\n";
+            return kRunnerBadInput;
+        }
     }
     if (!std::filesystem::is_directory(options.resourceRoot)) {
         errors << "icetreats: the resource root " << options.resourceRoot << " is not a folder\n";
@@ -118,6 +168,7 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
         return kRunnerBadInput;
     }
 
+    if (!options.drawScreen) engine::SceneManager::getInstance()->getRenderer()->setDrawingEnabled(false);
     // The road begins on the game's first frame, which runs the first scene.
     glue.frame();
     if (!engine::SceneManager::getInstance()->getRunningScene()) {
@@ -125,7 +176,13 @@ int runRoad(const RunnerOptions& options, std::ostream& out, std::ostream& error
                << IceTreatsApplication::getFirstSceneName() << ", could not be made\n";
         return kRunnerFailed;
     }
-    if (std::optional<RoadError> failure = player.play(road.steps, options.roadFile)) {
+    if (options.monkeySeed) return playMonkey(options, player, out, errors);
+    Soak soak(player);
+    const std::optional<RoadError> failure = soak.play(road.steps, options.roadFile, options.rounds);
+    if (options.rounds > 1) {
+        for (const Soak::RoundFigures& figures : soak.getFigures()) out << Soak::describe(figures) << "\n";
+    }
+    if (failure) {
         errors << failure->toString() << "\n";
         return kRunnerFailed;
     }

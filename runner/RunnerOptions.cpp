@@ -1,6 +1,10 @@
 #include "RunnerOptions.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "RoadParser.h"
@@ -24,11 +28,29 @@ std::optional<engine::Size> parseFrameSize(const std::string& text) {
     return engine::Size(float(sides[0]), float(sides[1]));
 }
 
+// A whole number of at most `maximum`, digits only.
+std::optional<std::uint64_t> parseWholeNumber(const std::string& text, std::uint64_t maximum) {
+    if (text.empty()) return std::nullopt;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    }
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value > maximum) return std::nullopt;
+    return value;
+}
+
+// The most events one monkey run plays, and the most rounds of a road.
+constexpr std::uint64_t kMaxMonkeyEvents = 100000000;
+constexpr std::uint64_t kMaxRounds = 10000;
+
 }  // namespace
 
 ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, const RunnerOptions& defaults) {
     ParsedOptions parsed{defaults, ""};
     RunnerOptions& options = parsed.options;
+    bool roadGiven = false;
+    bool eventsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -43,12 +65,16 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
             options.javaSide = false;
             continue;
         }
+        if (option == "--no-drawing") {
+            options.drawScreen = false;
+            continue;
+        }
         std::string* folderOrFile = option == "--resources" ? &options.resourceRoot
                                     : option == "--writable" ? &options.writablePath
                                     : option == "--road"     ? &options.roadFile
                                     : option == "--out"      ? &options.outFolder
                                                              : nullptr;
-        if (!folderOrFile && option != "--size") {
+        if (!folderOrFile && option != "--size" && option != "--monkey" && option != "--events" && option != "--rounds") {
             parsed.error = "unknown option '" + option + "' (see --help)";
             return parsed;
         }
@@ -59,6 +85,36 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
         const std::string& value = arguments[++i];
         if (folderOrFile) {
             *folderOrFile = value;
+            roadGiven = roadGiven || option == "--road";
+            continue;
+        }
+        if (option == "--monkey") {
+            options.monkeySeed = parseWholeNumber(value, std::numeric_limits<std::uint64_t>::max());
+            if (!options.monkeySeed) {
+                parsed.error = "--monkey wants a seed, a whole number like 7; got '" + value + "'";
+                return parsed;
+            }
+            continue;
+        }
+        if (option == "--rounds") {
+            const std::optional<std::uint64_t> rounds = parseWholeNumber(value, kMaxRounds);
+            if (!rounds || *rounds == 0) {
+                parsed.error = "--rounds wants a whole number from 1 to " + std::to_string(kMaxRounds) + "; got '" +
+                               value + "'";
+                return parsed;
+            }
+            options.rounds = static_cast<int>(*rounds);
+            continue;
+        }
+        if (option == "--events") {
+            const std::optional<std::uint64_t> events = parseWholeNumber(value, kMaxMonkeyEvents);
+            if (!events || *events == 0) {
+                parsed.error = "--events wants a whole number from 1 to " + std::to_string(kMaxMonkeyEvents) +
+                               "; got '" + value + "'";
+                return parsed;
+            }
+            options.monkeyEvents = static_cast<int>(*events);
+            eventsGiven = true;
             continue;
         }
         std::optional<engine::Size> size = parseFrameSize(value);
@@ -68,6 +124,10 @@ ParsedOptions parseRunnerOptions(const std::vector<std::string>& arguments, cons
         }
         options.frameSize = *size;
     }
+    if (eventsGiven && !options.monkeySeed) parsed.error = "--events goes with --monkey SEED (see --help)";
+    if (roadGiven && options.monkeySeed) parsed.error = "--monkey plays events of its own: it takes no --road";
+    if (options.rounds > 1 && options.monkeySeed) parsed.error = "--rounds plays a road: it does not go with --monkey";
+    if (options.monkeySeed) options.fixedStep = true;
     return parsed;
 }
 
@@ -95,6 +155,14 @@ std::string runnerUsage(const RunnerOptions& defaults) {
            "  --no-java         without the app's Java side: no JNI environment, no ad ever shows, no\n"
            "                    permission is ever granted (nothing is saved or shared)\n"
            "                    (default: the stand-in Java side runs in a Java VM)\n"
+           "  --no-drawing      the screen is not drawn (render textures are), many times quicker; no shots\n"
+           "  --monkey SEED     plays a seeded stream of random events in place of a road, at the fixed step, and\n"
+           "                    writes them to monkey-SEED.road in the --out folder, to be replayed as a road\n"
+           "  --events N        how many events the monkey plays (default " +
+           std::to_string(defaults.monkeyEvents) +
+           ")\n"
+           "  --rounds N        plays the road N times in one process, saying after each round how many pictures,\n"
+           "                    objects and KiB of memory the game holds (a soak; its road takes no shots; default 1)\n"
            "  --help            this text\n"
            "\n"
            "Road steps, one a line (points in world units: 640 x 960 design space plus the screen's margins):\n" +

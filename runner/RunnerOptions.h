@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,17 @@ struct RunnerOptions {
     // --no-java: plays without the app's Java side (the start entry gets no JNI environment and no
     // ad ever shows). Off by default: the Java side runs in a Java VM.
     bool javaSide = true;
+    // --no-drawing: false. The frames are not drawn on the screen, which makes them many times
+    // quicker; render textures are drawn as ever, so the game plays the same. On by default.
+    bool drawScreen = true;
+    // --monkey SEED: a seeded stream of random events in place of a road (frames at the fixed
+    // step, so that the road it writes replays them); none by default.
+    std::optional<std::uint64_t> monkeySeed;
+    // --events N: how many events the monkey plays. The default is 1000.
+    int monkeyEvents = 1000;
+    // --rounds N: the road played N times over in one process, with what each round leaves behind
+    // reported (a soak). The default is 1.
+    int rounds = 1;
     // --help
     bool help = false;
 };

@@ -24,6 +24,8 @@ public:
     // owner is dropped inside it. Replaces the earlier pair; may be called again at any time. The
     // default area is all zero and the default callback empty.
     void setTargetRectCallback(const engine::Rect& targetRect, const Callback& targetCallback);
+    // The drop area set last.
+    const engine::Rect& getTargetRect() const { return _targetRect; }
     // Runs after every drag step, once the owner has moved. Empty by default.
     void setMovingCallback(const Callback& callback);
     // Runs when a glide back has ended. Empty by default.

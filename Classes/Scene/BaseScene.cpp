@@ -118,6 +118,8 @@ void BaseScene::refreshButtonsPosition() {
     ZoVisibleRect::setPosition(_bottomRightButton, 620 - s6.width / 2, 163, false, true, false, true);
 }
 
+bool BaseScene::isTouchEnabled() const { return _touchListener && _touchListener->isRegistered(); }
+
 void BaseScene::setTouchEnable(bool on) {
     ENGINE_ASSERT(_touchListener != nullptr, "Eventlistener must not be null!");
     ENGINE_ASSERT(_eventDispatchLayer != nullptr, "Event dispatch layer must not be null!");

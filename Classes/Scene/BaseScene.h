@@ -71,6 +71,10 @@ public:
     // True registers the scene's listener in the event layer's place in the scene graph; false
     // takes it out again (the scene keeps it). It starts off; switch it on only while it is off.
     void setTouchEnable(bool on);
+    // Whether the scene's listener is on.
+    bool isTouchEnabled() const;
+    // Whether a handler's animation or scene change is under way (the busy flag).
+    bool isBusy() const { return _isBusy; }
 
 protected:
     BaseScene() = default;

@@ -22,6 +22,7 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         const char* name;
         const char* toName = "";
         const char* answer = "";
+        int finger = RoadStep::kTapFinger;
     };
     const Case cases[] = {
         {"tap 320 480", Kind::Tap, {320, 480}, {}, 0, {}, ""},
@@ -48,6 +49,9 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         {"ad rewarded late 3", Kind::Ad, {}, {}, 3, {}, "rewarded", "", "late"},
         {"ad interstitial none", Kind::Ad, {}, {}, 0, {}, "interstitial", "", "none"},
         {"ad crosspromo fail", Kind::Ad, {}, {}, 0, {}, "crosspromo", "", "fail"},
+        {"down 1 10 20", Kind::Down, {10, 20}, {}, 0, {}, "", "", "", 1},
+        {"move 9 -3 4.5", Kind::Move, {-3, 4.5f}, {}, 0, {}, "", "", "", 9},
+        {"up 2 0 0", Kind::Up, {0, 0}, {}, 0, {}, "", "", "", 2},
         {"permission refuse", Kind::Permission, {}, {}, 0, {}, "", "", "refuse"},
         {"permission grant", Kind::Permission, {}, {}, 0, {}, "", "", "grant"},
     };
@@ -68,7 +72,91 @@ TEST(RoadParser, ReadsEveryStepWithItsArguments) {
         EXPECT_EQ(step.name, c.name);
         EXPECT_EQ(step.toName, c.toName);
         EXPECT_EQ(step.answer, c.answer);
+        EXPECT_EQ(step.finger, c.finger);
     }
+}
+
+// The monkey writes what it plays as road lines: each must read back as the very same step.
+TEST(RoadParser, AStepsLineReadsBackAsTheSameStep) {
+    auto step = [](RoadStep::Kind kind) {
+        RoadStep made;
+        made.kind = kind;
+        return made;
+    };
+    std::vector<RoadStep> steps;
+    RoadStep tap = step(Kind::Tap);
+    tap.from = {0.1f, -320};
+    steps.push_back(tap);
+    RoadStep drag = step(Kind::Drag);
+    drag.from = {1, 2};
+    drag.to = {1.0f / 3.0f, 1e6f};
+    drag.seconds = 0.35;
+    steps.push_back(drag);
+    RoadStep tapImage = step(Kind::TapImage);
+    tapImage.name = "a picture.png";
+    steps.push_back(tapImage);
+    RoadStep dragImage = step(Kind::DragImage);
+    dragImage.name = "fruit2.png";
+    dragImage.toName = "lid.png";
+    dragImage.seconds = 2.0 / 3.0;
+    steps.push_back(dragImage);
+    RoadStep wait = step(Kind::Wait);
+    wait.seconds = 1.95;
+    steps.push_back(wait);
+    RoadStep tilt = step(Kind::Tilt);
+    tilt.tiltX = 0.3;
+    tilt.tiltY = -1;
+    tilt.tiltZ = 1e-5;
+    steps.push_back(tilt);
+    for (Kind kind : {Kind::Back, Kind::Background, Kind::Foreground}) steps.push_back(step(kind));
+    RoadStep shot = step(Kind::Shot);
+    shot.name = "home";
+    steps.push_back(shot);
+    RoadStep treat = step(Kind::Treat);
+    treat.name = "slushy";
+    steps.push_back(treat);
+    RoadStep open = step(Kind::Open);
+    open.name = "IcePopFroozen";
+    steps.push_back(open);
+    for (const char* answer : {"ready", "late", "none", "fail"}) {
+        RoadStep ad = step(Kind::Ad);
+        ad.name = "crosspromo";
+        ad.answer = answer;
+        ad.seconds = ad.answer == "ready" || ad.answer == "late" ? 2.5 : 0.0;
+        steps.push_back(ad);
+    }
+    for (const char* answer : {"grant", "refuse"}) {
+        RoadStep permission = step(Kind::Permission);
+        permission.answer = answer;
+        steps.push_back(permission);
+    }
+    for (Kind kind : {Kind::Down, Kind::Move, Kind::Up}) {
+        RoadStep finger = step(kind);
+        finger.finger = 3;
+        finger.from = {12.5f, 7};
+        steps.push_back(finger);
+    }
+
+    for (const RoadStep& written : steps) {
+        const std::string line = written.toLine();
+        SCOPED_TRACE(line);
+        ParsedRoad road = parse(line);
+        ASSERT_TRUE(road.ok()) << road.errors.front().toString();
+        ASSERT_EQ(road.steps.size(), 1u);
+        const RoadStep& read = road.steps.front();
+        EXPECT_EQ(read.kind, written.kind);
+        EXPECT_EQ(read.from, written.from);
+        EXPECT_EQ(read.to, written.to);
+        EXPECT_EQ(read.seconds, written.seconds);
+        EXPECT_EQ(read.tiltX, written.tiltX);
+        EXPECT_EQ(read.tiltY, written.tiltY);
+        EXPECT_EQ(read.tiltZ, written.tiltZ);
+        EXPECT_EQ(read.name, written.name);
+        EXPECT_EQ(read.toName, written.toName);
+        EXPECT_EQ(read.answer, written.answer);
+        EXPECT_EQ(read.finger, written.finger);
+    }
+    EXPECT_EQ(steps[1].toLine(), "drag 1 2 0.33333334 1000000 0.35") << "numbers in their shortest exact form";
 }
 
 TEST(RoadParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
@@ -93,7 +181,7 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, permission, open)"},
+        {"jump 1 2", "unknown step 'jump' (steps: tap, drag, tap-image, drag-image, wait, back, tilt, background, foreground, shot, treat, ad, permission, open, down, move, up)"},
         {"Tap 1 2", "unknown step 'Tap'"},
         {"tap 1", "tap takes 2 numbers, got 1: tap X Y"},
         {"tap 1 2 3", "tap takes 2 numbers, got 3: tap X Y"},
@@ -135,6 +223,10 @@ TEST(RoadParser, ReportsEveryBadLineWithFileLineAndWhatIsWrong) {
         {"ad interstitial none 2", "ad takes a kind, an answer and, for ready or late, the seconds"},
         {"ad interstitial ready x", "'x' is not a number"},
         {"ad crosspromo late 4000", "SECONDS may be at most 3600 (one hour)"},
+        {"down 1 2", "down takes 3 numbers, got 2: down FINGER X Y"},
+        {"down 0 1 2", "FINGER is a whole number from 1 to 9: down FINGER X Y"},
+        {"move 10 1 2", "FINGER is a whole number from 1 to 9: move FINGER X Y"},
+        {"up 1.5 1 2", "FINGER is a whole number from 1 to 9: up FINGER X Y"},
         {"permission", "permission takes grant or refuse: permission grant|refuse"},
         {"permission deny", "permission takes grant or refuse"},
         {"permission grant now", "permission takes grant or refuse"},

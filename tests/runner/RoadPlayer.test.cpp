@@ -14,6 +14,7 @@
 #include "engine/events/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
+#include "engine/events/PlatformInput.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +98,15 @@ TEST_F(RoadPlayerTest, AnInstantDragJumpsToItsEnd) {
     EXPECT_FALSE(play("drag 0 0 60 30 0"));
     EXPECT_EQ(journal.entries(),
               (Lines{"began 0 0 after frame 1", "moved 60 30 after frame 2", "ended 60 30 after frame 2"}));
+}
+
+TEST_F(RoadPlayerTest, AnotherFingerStaysDownWhileTheTapFingerComesAndGoes) {
+    EXPECT_FALSE(play("down 1 10 20\ntap 30 40\nmove 1 50 60\nup 1 70 80\nup 2 0 0\nmove 3 0 0"));
+    EXPECT_EQ(journal.entries(), (Lines{"began 10 20 after frame 1", "began 30 40 after frame 2",
+                                        "ended 30 40 after frame 3", "moved 50 60 after frame 4",
+                                        "ended 70 80 after frame 5"}))
+        << "a finger that is not down neither moves nor lifts";
+    EXPECT_EQ(engine::PlatformInput::getActiveTouchCount(), 0u);
 }
 
 TEST_F(RoadPlayerTest, BackPressesAndReleasesTheBackKey) {

@@ -91,6 +91,20 @@ TEST_F(RunnerTest, RefusesABadRoadOrPictureBeforePlayingAndWritesNothing) {
     }
 }
 
+TEST_F(RunnerTest, ARoadPlayedInRoundsSaysWhatEachRoundLeftAndTakesNoShots) {
+    rounds = 3;
+    EXPECT_EQ(run("wait 0.5\ntap 10 10\n"), kRunnerPlayed) << errors.str();
+    for (const char* line : {"round 1: ", "round 3: ", " pictures, ", " objects, ", " KiB allocated, ", " KiB resident"}) {
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
+    }
+    EXPECT_EQ(out.str().find("round 4: "), std::string::npos);
+
+    restart();
+    EXPECT_EQ(run("wait 0.5\nshot first\n"), kRunnerBadInput);
+    EXPECT_NE(errors.str().find("/test.road:2: a road played in rounds takes no shots"), std::string::npos)
+        << errors.str();
+}
+
 TEST_F(RunnerTest, RefusesAResourceSetWithFilesMissingOrCutShortBeforePlaying) {
     const std::string set = copyOfTheResourceSet();
     fs::remove(set + "/resource/home/logo.png");

@@ -26,10 +26,13 @@ protected:
         options.outFolder = folder.at("shots");
         options.fixedStep = true;
         options.javaSide = javaSide;
+        options.rounds = rounds;
         return runRoad(options, out, errors);
     }
 
     bool javaSide = false;
+    // How many times the road plays in the one process.
+    int rounds = 1;
     TempFolder folder;
     std::ostringstream out;
     std::ostringstream errors;

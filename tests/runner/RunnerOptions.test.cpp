@@ -23,6 +23,8 @@ TEST(RunnerOptions, NoArgumentsKeepTheDefaults) {
     EXPECT_EQ(parsed.options.outFolder, "shots");
     EXPECT_TRUE(parsed.options.writablePath.empty());
     EXPECT_FALSE(parsed.options.fixedStep);
+    EXPECT_TRUE(parsed.options.drawScreen);
+    EXPECT_FALSE(parsed.options.monkeySeed);
     EXPECT_TRUE(parsed.options.javaSide);
     EXPECT_FALSE(parsed.options.help);
 }
@@ -43,6 +45,24 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_TRUE(parsed.options.help);
 }
 
+TEST(RunnerOptions, TheMonkeyPlaysAtTheFixedStepAsManyEventsAsAsked) {
+    ParsedOptions parsed = parseRunnerOptions({"--monkey", "18446744073709551615", "--events", "250", "--no-drawing"},
+                                              defaults());
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.monkeySeed, 18446744073709551615u);
+    EXPECT_EQ(parsed.options.monkeyEvents, 250);
+    EXPECT_TRUE(parsed.options.fixedStep) << "so that its road replays what it played";
+    EXPECT_FALSE(parsed.options.drawScreen);
+    EXPECT_EQ(parseRunnerOptions({"--monkey", "0"}, defaults()).options.monkeyEvents, 1000);
+}
+
+TEST(RunnerOptions, ARoadPlaysOnceUnlessAskedForRounds) {
+    EXPECT_EQ(parseRunnerOptions({}, defaults()).options.rounds, 1);
+    ParsedOptions parsed = parseRunnerOptions({"--road", "soak.road", "--rounds", "10"}, defaults());
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.rounds, 10);
+}
+
 TEST(RunnerOptions, RefusesWhatItCannotRead) {
     struct Case {
         std::vector<std::string> arguments;
@@ -59,6 +79,15 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
         {{"--size", "720X1280"}, "got '720X1280'"},
         {{"--size", "x1280"}, "got 'x1280'"},
         {{"--size", "999999x2"}, "got '999999x2'"},
+        {{"--monkey", "-1"}, "--monkey wants a seed, a whole number like 7; got '-1'"},
+        {{"--monkey", "18446744073709551616"}, "--monkey wants a seed"},
+        {{"--monkey", "7", "--events", "0"}, "--events wants a whole number from 1 to 100000000; got '0'"},
+        {{"--monkey", "7", "--events", "1e3"}, "--events wants a whole number"},
+        {{"--events", "10"}, "--events goes with --monkey SEED"},
+        {{"--monkey", "7", "--road", "a.road"}, "--monkey plays events of its own: it takes no --road"},
+        {{"--rounds", "0"}, "--rounds wants a whole number from 1 to 10000; got '0'"},
+        {{"--rounds", "10001"}, "--rounds wants a whole number from 1 to 10000; got '10001'"},
+        {{"--monkey", "7", "--rounds", "2"}, "--rounds plays a road: it does not go with --monkey"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -71,7 +100,8 @@ TEST(RunnerOptions, TheUsageListsTheOptionsWithTheirDefaultsAndTheSteps) {
     const std::string usage = runnerUsage(defaults());
     for (const char* text : {"--size WxH", "(default 720x1280)", "--resources DIR", "/build/game-resources",
                              "--writable DIR", "--road FILE", "/project/roads/default.road", "--out DIR",
-                             "(default shots)", "--help", "tap-image NAME", "shot NAME"}) {
+                             "(default shots)", "--no-drawing", "--monkey SEED", "--events N", "(default 1000)",
+                             "--rounds N", "--help", "tap-image NAME", "shot NAME", "down FINGER X Y"}) {
         EXPECT_NE(usage.find(text), std::string::npos) << text;
     }
 }

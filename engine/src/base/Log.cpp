@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ struct SinkState {
     bool echo = true;
     bool capture = false;
     std::vector<LogRecord> records;
+    LogSink::Observer observer;
 };
 
 SinkState& sink() {
@@ -25,13 +27,21 @@ void LogSink::write(LogPriority priority, const char* tag, const std::string& te
         std::fprintf(stderr, "%s: %s", tag ? tag : "", text.c_str());
         if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
     }
-    if (s.capture) s.records.push_back({priority, tag ? tag : "", text});
+    if (!s.capture && !s.observer) return;
+    LogRecord record{priority, tag ? tag : "", text};
+    if (s.observer) {
+        // A copy, so that the observer may replace itself.
+        const LogSink::Observer observer = s.observer;
+        observer(record);
+    }
+    if (s.capture) s.records.push_back(std::move(record));
 }
 
 void LogSink::setEcho(bool echo) { sink().echo = echo; }
 void LogSink::setCapture(bool capture) { sink().capture = capture; }
 const std::vector<LogRecord>& LogSink::records() { return sink().records; }
 void LogSink::clear() { sink().records.clear(); }
+void LogSink::setObserver(Observer observer) { sink().observer = std::move(observer); }
 
 bool LogSink::contains(const std::string& fragment) {
     for (const LogRecord& record : sink().records) {

@@ -5,7 +5,18 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+
+// The engine runs on one thread.
+std::size_t liveObjects = 0;
+
+}  // namespace
+
+Ref::Ref() { ++liveObjects; }
+
+Ref::~Ref() { --liveObjects; }
+
+std::size_t Ref::getLiveCount() { return liveObjects; }
 
 void Ref::retain() {
     ENGINE_ASSERT(_referenceCount > 0, "retain on a released object");

@@ -85,6 +85,12 @@ bool EventDispatcher::hasSwallowingTouchListener(const Node* node) const {
            });
 }
 
+bool EventDispatcher::hasTouchListener(const Node* node) const {
+    return node && std::any_of(_listeners.begin(), _listeners.end(), [node](const EventListener* listener) {
+               return listener->_node == node && listener->_enabled && listener->_type == EventListener::Type::Touch;
+           });
+}
+
 bool EventDispatcher::isLive(const EventListener* listener, std::uint64_t lastStampServed) {
     // A listener registered after the dispatch began, even one removed and added again, waits.
     return listener->_registered && listener->_registrationStamp <= lastStampServed && listener->_enabled &&

@@ -18,9 +18,12 @@ std::map<int, RefPtr<Touch>>& activeTouches() {
     return touches;
 }
 
+// A frame loop that stands still is covered (a full-screen ad) or away (the background): the
+// player's input goes elsewhere, and touches made meanwhile would wait in the autorelease pool for
+// a frame that may never come.
 bool inputIsDelivered() {
     SceneManager* manager = SceneManager::getInstance();
-    return !manager->isEnded() && !manager->isTransitionRunning();
+    return !manager->isEnded() && !manager->isTransitionRunning() && !manager->isAnimationStopped();
 }
 
 EventDispatcher* dispatcher() { return SceneManager::getInstance()->getEventDispatcher(); }

@@ -1,5 +1,6 @@
 #include "engine/widgets/PictureFinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -59,6 +60,13 @@ std::string describe(const Vec2& point) {
     return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
 }
 
+// A node that may take a touch before the nodes drawn under it see it: a touch-enabled widget, or a
+// node with a swallowing touch listener of its own.
+bool mayTakeTouches(const Node* node) {
+    if (const auto* widget = dynamic_cast<const Widget*>(node)) return widget->isTouchEnabled();
+    return node->getEventDispatcher()->hasSwallowingTouchListener(node);
+}
+
 // A node that takes a touch at that point before the nodes drawn under it see it.
 bool takesTouchAt(const Node* node, const Vec2& worldPoint) {
     if (const auto* widget = dynamic_cast<const Widget*>(node)) return widget->isTouchableAt(worldPoint);
@@ -72,8 +80,33 @@ std::string describeCover(const Node* node) {
            describe(node->convertToWorldSpace(Vec2(size.width, size.height)));
 }
 
+// A node of a drawing order that may take touches: its index in the order, and a world box around
+// its own box, beyond which it takes nothing.
+struct Cover {
+    std::size_t index;
+    Rect worldBounds;
+};
+
+Rect worldBoundsOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    const Rect box = node->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
+    // A point's margin, so that rounding cannot take a point off the box's very edge.
+    return Rect(box.getMinX() - 1, box.getMinY() - 1, box.size.width + 2, box.size.height + 2);
+}
+
+// The nodes of a drawing order that may take touches, in drawing order.
+std::vector<Cover> findCovers(const std::vector<Node*>& order) {
+    std::vector<Cover> covers;
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        if (mayTakeTouches(order[index])) covers.push_back({index, worldBoundsOf(order[index])});
+    }
+    return covers;
+}
+
 // Why `point`, the centre of order[index], cannot serve that use of the node; "" when it can.
-std::string whyUnusable(const std::vector<Node*>& order, std::size_t index, const Vec2& point, Use use) {
+// `covers` are the nodes of `order` that may take touches (findCovers).
+std::string whyUnusable(const std::vector<Node*>& order, const std::vector<Cover>& covers, std::size_t index,
+                        const Vec2& point, Use use) {
     const Node* node = order[index];
     SceneManager* scenes = SceneManager::getInstance();
     const std::string at = "its centre " + describe(point);
@@ -87,8 +120,13 @@ std::string whyUnusable(const std::vector<Node*>& order, std::size_t index, cons
     if (use == Use::Drop) return "";
     const auto* widget = dynamic_cast<const Widget*>(node);
     if (widget && widget->isTouchEnabled() && !widget->isTouchableAt(point)) return at + " does not take touches";
-    for (std::size_t above = index + 1; above < order.size(); ++above) {
-        if (takesTouchAt(order[above], point)) return at + " is covered by " + describeCover(order[above]);
+    auto above = std::upper_bound(covers.begin(), covers.end(), index,
+                                  [](std::size_t wanted, const Cover& cover) { return wanted < cover.index; });
+    for (; above != covers.end(); ++above) {
+        // A box that cannot hold the point spares the exact test (a box with NaN corners holds nothing).
+        if (!above->worldBounds.containsPoint(point)) continue;
+        const Node* cover = order[above->index];
+        if (takesTouchAt(cover, point)) return at + " is covered by " + describeCover(cover);
     }
     return "";
 }
@@ -132,12 +170,13 @@ PictureFinder::TouchTarget findTarget(const std::string& file, Use use) {
 
     std::vector<Node*> order;
     collectInDrawingOrder(scene, Walk::WhatCanBeTouched, order);
+    const std::vector<Cover> covers = findCovers(order);
     bool topmostSeen = false;
     for (std::size_t index = order.size(); index-- > 0;) {
         Node* node = order[index];
         if (PictureFinder::getShownTexture(node) != texture || isCollapsed(node)) continue;
         const Vec2 centre = centreOf(node);
-        std::string problem = whyUnusable(order, index, centre, use);
+        std::string problem = whyUnusable(order, covers, index, centre, use);
         if (problem.empty()) {
             target.node = node;
             target.worldPoint = centre;
@@ -158,6 +197,22 @@ PictureFinder::TouchTarget PictureFinder::findTouchTarget(const std::string& fil
 
 PictureFinder::TouchTarget PictureFinder::findDropTarget(const std::string& file) {
     return findTarget(file, Use::Drop);
+}
+
+std::vector<PictureFinder::TouchTarget> PictureFinder::findTouchTargets() {
+    std::vector<TouchTarget> targets;
+    Scene* scene = SceneManager::getInstance()->getRunningScene();
+    if (!scene) return targets;
+    std::vector<Node*> order;
+    collectInDrawingOrder(scene, Walk::WhatCanBeTouched, order);
+    const std::vector<Cover> covers = findCovers(order);
+    for (std::size_t index = order.size(); index-- > 0;) {
+        Node* node = order[index];
+        if (!getShownTexture(node) || isCollapsed(node)) continue;
+        const Vec2 centre = centreOf(node);
+        if (whyUnusable(order, covers, index, centre, Use::Touch).empty()) targets.push_back({node, centre, ""});
+    }
+    return targets;
 }
 
 }  // namespace engine

@@ -50,6 +50,25 @@ TEST(Log, AFailedAssertionLogsTwoLinesAndCarriesOn) {
     EXPECT_TRUE(carriedOn);
 }
 
+TEST(Log, AnObserverSeesEveryRecordCapturedOrNot) {
+    std::vector<std::string> seen;
+    engine::LogSink::setObserver([&seen](const engine::LogRecord& record) { seen.push_back(record.tag + ": " + record.text); });
+    engine::LogSink::setEcho(false);
+    engine::log("not captured");
+    {
+        testsupport::LogCapture log;
+        ENGINE_ASSERT(false, "seen too");
+        EXPECT_EQ(log.records().size(), 2u) << "capture goes on as ever";
+    }
+    engine::LogSink::setObserver({});
+    engine::log("after the observer went");
+    engine::LogSink::setEcho(true);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "engine: not captured");
+    EXPECT_EQ(seen[1], "engine: Assert failed: seen too");
+    EXPECT_EQ(seen[2].rfind("engine assert: ", 0), 0u);
+}
+
 TEST(Log, TheAndroidLogSharesTheSinkWithPriorityAndTag) {
     testsupport::LogCapture log;
     __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", "nativeInit");

@@ -30,6 +30,17 @@ TEST(Ref, AutoreleasedObjectIsFreedAtDrainUnlessRetained) {
     EXPECT_TRUE(kept);
 }
 
+TEST(Ref, CountsTheObjectsThatLive) {
+    const std::size_t before = engine::Ref::getLiveCount();
+    bool freed = false;
+    auto* probe = new Probe(&freed);
+    EXPECT_EQ(engine::Ref::getLiveCount(), before + 1);
+    probe->autorelease();
+    EXPECT_EQ(engine::Ref::getLiveCount(), before + 1) << "waiting in the pool, it still lives";
+    engine::AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(engine::Ref::getLiveCount(), before);
+}
+
 TEST(Ref, RefPtrRetainsWhileHeld) {
     bool freed = false;
     auto* probe = new Probe(&freed);

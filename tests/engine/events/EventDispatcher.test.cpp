@@ -171,21 +171,29 @@ TEST_F(EventDispatcherTest, ChangingSwallowingTakesEffectFromTheNextTouch) {
     EXPECT_EQ(journal.entries(), (Lines{"sticker began", "sticker ended"}));
 }
 
-TEST_F(EventDispatcherTest, TellsWhetherANodeHasAnEnabledSwallowingTouchListener) {
+TEST_F(EventDispatcherTest, TellsWhetherANodeHasAnEnabledTouchListenerThatSwallowsOrNot) {
     Node* blocker = child(scene, 0);
     Node* watcher = child(scene, 0);
     TouchListener* blocking = listener("blocker", true, true);
+    TouchListener* watching = listener("watcher", true);
     dispatcher->addSceneGraphListener(listener("blocker's other", true), blocker);
     dispatcher->addSceneGraphListener(blocking, blocker);
-    dispatcher->addSceneGraphListener(listener("watcher", true), watcher);
+    dispatcher->addSceneGraphListener(watching, watcher);
     dispatcher->addFixedPriorityListener(listener("fixed", true, true), 1);
 
     EXPECT_TRUE(dispatcher->hasSwallowingTouchListener(blocker));
     EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(watcher));
     EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(scene));
     EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(nullptr));
+    EXPECT_TRUE(dispatcher->hasTouchListener(blocker));
+    EXPECT_TRUE(dispatcher->hasTouchListener(watcher));
+    EXPECT_FALSE(dispatcher->hasTouchListener(scene));
+    EXPECT_FALSE(dispatcher->hasTouchListener(nullptr));
     blocking->setEnabled(false);
+    watching->setEnabled(false);
     EXPECT_FALSE(dispatcher->hasSwallowingTouchListener(blocker));
+    EXPECT_TRUE(dispatcher->hasTouchListener(blocker)) << "its other listener is still on";
+    EXPECT_FALSE(dispatcher->hasTouchListener(watcher));
 }
 
 TEST_F(EventDispatcherTest, EveryFingerIsOfferedSeparatelyAndCarriesItsOwnHistory) {

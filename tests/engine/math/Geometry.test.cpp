@@ -60,6 +60,13 @@ TEST(AffineTransform, InverseIsRefusedWhenSingular) {
     EXPECT_NEAR(back.y, 4, 1e-5);
 }
 
+TEST(AffineTransform, ARectTurnsIntoTheUprightBoxAroundItsCorners) {
+    // A quarter turn (x' = -y, y' = x) and a shift: (1, 2)-(4, 3) becomes (7, 1)-(8, 4) shifted by (10, 0).
+    const AffineTransform turned{0, 1, -1, 0, 10, 0};
+    EXPECT_EQ(turned.apply(engine::Rect(1, 2, 3, 1)), engine::Rect(7, 1, 1, 3));
+    EXPECT_EQ(AffineTransform::IDENTITY.apply(engine::Rect(1, 2, 3, 1)), engine::Rect(1, 2, 3, 1));
+}
+
 TEST(Mat4, OrthographicMapsTheWindowOntoTheUnitSquare) {
     engine::Mat4 projection = engine::Mat4::orthographic(0, 640, 0, 960, -1024, 1024);
     Vec2 centre = projection.transformPoint({320, 480});

@@ -332,6 +332,11 @@ TEST_F(SceneManagerTest, AStoppedAnimationRunsNothingAtAll) {
     EXPECT_EQ(manager->getFrameCount(), frames);
     EXPECT_EQ(manager->getRunningScene(), scene);
     EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(replacement)) << "no drain";
+    const std::size_t objects = engine::Ref::getLiveCount();
+    testsupport::tap({1, 1});
+    EXPECT_EQ(scene->touches, 0) << "the loop stands still under an ad or in the background: no input";
+    EXPECT_EQ(engine::Ref::getLiveCount(), objects) << "no touch waits in the pool for a frame";
+    EXPECT_EQ(engine::PlatformInput::getActiveTouchCount(), 0u);
 
     manager->startAnimation();
     step();

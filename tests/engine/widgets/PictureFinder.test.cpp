@@ -253,4 +253,33 @@ TEST_F(PictureFinderTest, ACoveredPictureGivesWayToACopyThatCanBeTapped) {
     EXPECT_EQ(PictureFinder::findTouchTarget("cup.png").node, free);
 }
 
+TEST_F(PictureFinderTest, ListsEveryPictureATouchReachesTopmostFirst) {
+    engine::Sprite* under = engine::Sprite::create("cup.png");
+    under->setPosition(300, 300);
+    scene->addChild(under, 1);
+    engine::ImageButton* button = engine::ImageButton::create("lid.png");
+    button->setPosition(100, 100);
+    scene->addChild(button, 2);
+    engine::Sprite* hidden = engine::Sprite::create("cup.png");
+    hidden->setPosition(200, 200);
+    hidden->setVisible(false);
+    scene->addChild(hidden, 3);
+    engine::Sprite* covered = engine::Sprite::create("lid.png");
+    covered->setPosition(500, 500);
+    scene->addChild(covered, 4);
+    engine::Widget* board = engine::Widget::create();
+    board->setTouchEnabled(true);
+    board->setContentSize({50, 50});
+    board->setPosition(500, 500);
+    scene->addChild(board, 5);
+    scene->addChild(engine::Node::create(), 6);
+
+    std::vector<engine::Node*> nodes;
+    for (const PictureFinder::TouchTarget& target : PictureFinder::findTouchTargets()) {
+        nodes.push_back(target.node);
+        EXPECT_EQ(target.worldPoint, target.node->getPosition());
+    }
+    EXPECT_EQ(nodes, (std::vector<engine::Node*>{button, under}));
+}
+
 }  // namespace

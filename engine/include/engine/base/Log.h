@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     static void clear();
     // True when a captured record's text contains `fragment`.
     static bool contains(const std::string& fragment);
+
+    // Called with every record as it is written, whether echoed or captured or not: a watcher that
+    // must not miss a line, such as a long run stopping at the first failed assertion. Setting
+    // replaces the one before; empty (the default) watches nothing.
+    using Observer = std::function<void(const LogRecord& record)>;
+    static void setObserver(Observer observer);
 };
 
 // The tag of lines written through engine::log.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -23,8 +24,12 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return _referenceCount; }
 
+    // How many engine objects live now, made and not yet deleted: a long run that comes back to
+    // where it was shows whether it left objects behind.
+    static std::size_t getLiveCount();
+
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     unsigned _referenceCount = 1;

@@ -50,6 +50,8 @@ public:
     std::size_t getListenerCount() const { return _listeners.size(); }
     // True when a touch listener registered with `node` is enabled and swallows what it claims.
     bool hasSwallowingTouchListener(const Node* node) const;
+    // True when a touch listener registered with `node` is enabled, swallowing or not.
+    bool hasTouchListener(const Node* node) const;
 
     // Delivery of one phase of one touch. Moved, ended and cancelled reach only the listeners that
     // claimed the touch when it began.

@@ -10,8 +10,9 @@ namespace engine {
 // Where the platform hands its input to the engine, between frames. Delivery is synchronous:
 // every listener has been served when a call returns. Points are in world (design) points.
 //
-// Nothing is delivered while a transition between scenes runs, or after the scene manager has
-// ended; a touch that ends during a transition simply ends without a word to its listeners.
+// Nothing is delivered while a transition between scenes runs, while the frame loop stands still
+// (its animation stopped), or after the scene manager has ended; a touch that ends meanwhile
+// simply ends without a word to its listeners.
 class PlatformInput {
 public:
     // A finger goes down. Several ids may be down at once; a new touch under an id that is still

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -15,6 +18,19 @@ struct AffineTransform {
     constexpr AffineTransform operator*(const AffineTransform& o) const {
         return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
                 b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    // The smallest upright box around the rectangle `rect` once transformed.
+    Rect apply(const Rect& rect) const {
+        const Vec2 corners[] = {apply(Vec2(rect.getMinX(), rect.getMinY())), apply(Vec2(rect.getMaxX(), rect.getMinY())),
+                                apply(Vec2(rect.getMinX(), rect.getMaxY())), apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& corner : corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        return Rect(minX, minY, maxX - minX, maxY - minY);
     }
     constexpr float determinant() const { return a * d - b * c; }
     // Writes the inverse into `out` and returns true; returns false, leaving `out`

@@ -86,7 +86,8 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return _paused; }
-    // While stopped a frame does nothing at all: no update, no scene switch, no drawing, no drain.
+    // While stopped a frame does nothing at all: no update, no scene switch, no drawing, no drain;
+    // and the platform's input is not delivered.
     void stopAnimation();
     void startAnimation();
     bool isAnimationStopped() const { return _animationStopped; }

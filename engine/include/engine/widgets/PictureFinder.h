@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 
@@ -47,6 +48,10 @@ public:
     // showing it that is visible and not collapsed, as above, with that centre on the screen and
     // inside every list that holds the node. What lies above it does not matter.
     static TouchTarget findDropTarget(const std::string& file);
+    // Every node of the running scene that shows a picture and that a touch at the centre of its
+    // box would reach, by the rules of findTouchTarget, whatever picture it shows: topmost first.
+    // Empty without a running scene.
+    static std::vector<TouchTarget> findTouchTargets();
 };
 
 }  // namespace engine
