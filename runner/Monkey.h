@@ -16,8 +16,8 @@ class RoadPlayer;
 // A restless player: a seeded stream of random events played on the launched game through a road
 // player, so that every event is a few road lines and a run replays as the road it wrote. Taps,
 // drags, long presses and swipes land mostly on what the scene offers (its buttons, the pieces
-// its components move, bite or sip, stickers, the wheel) and drag pieces towards their targets;
-// some land anywhere. Between them come two fingers at once, a finger held while another taps,
+// its components move, bite or sip, stickers, the wheel, the sandwich's skin) and drag pieces
+// towards their targets and the skin across the cream; some land anywhere. Between them come two fingers at once, a finger held while another taps,
 // the back key, tilts, waits of up to 2 s, trips to the background and back, and new answers
 // for the Java side to give the game's next requests for full-screen ads and permissions. The home
 // screen's quit question is always answered no; other questions mostly no, so that the monkey

@@ -14,6 +14,7 @@
 #include "Scene/HomeScene.h"
 #include "Widget/CircleScrollView.h"
 #include "Widget/DecorationWidget.h"
+#include "Widget/IceCreamSandwich.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -81,6 +82,7 @@ public:
                 addList(node);
             } else {
                 addWheel(node);
+                addSandwich(node);
             }
         }
         for (engine::Node* child : node->getChildren()) visit(child, shown);
@@ -137,6 +139,21 @@ private:
         SceneSurvey::Spot spot{SceneSurvey::SpotKind::Component, wheel->convertToWorldSpace({0, radius}), std::nullopt,
                                false};
         spot.dropPoint = wheel->convertToWorldSpace({radius * std::sin(sideRadians), radius * std::cos(sideRadians)});
+        _survey.spots.push_back(spot);
+        _survey.touchable = true;
+    }
+
+    // The sandwich's own listener takes a swipe to the right that begins over the cream, while the
+    // skin is on: a drag from the left of the cream to its right peels it.
+    void addSandwich(engine::Node* node) {
+        auto* sandwich = dynamic_cast<IceCreamSandwich*>(node);
+        if (!sandwich || !sandwich->takesSwipe()) return;
+        const engine::Rect box = sandwich->getSwipeBox();
+        const float reach = box.size.width * 0.35f;
+        const engine::Vec2 centre(box.getMidX(), box.getMidY());
+        SceneSurvey::Spot spot{SceneSurvey::SpotKind::Component,
+                               sandwich->convertToWorldSpace(centre - engine::Vec2(reach, 0)), std::nullopt, false};
+        spot.dropPoint = sandwich->convertToWorldSpace(centre + engine::Vec2(reach, 0));
         _survey.spots.push_back(spot);
         _survey.touchable = true;
     }

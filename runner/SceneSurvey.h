@@ -16,7 +16,7 @@ struct SceneSurvey {
         Button,     // a touch-enabled widget outside lists: next, reset, back, the dialog's answers
         Tile,       // a touch-enabled widget in a list: one of the choices
         Component,  // a piece the game moves, bites or sips: the owner of one of its touch components, a
-                    // picture inside a game object listening for touches, the wheel
+                    // picture inside a game object listening for touches, the wheel, the sandwich's skin
         Sticker,    // a sticker that takes touches
         List,       // a list, dragged along to scroll it
         Picture,    // any other picture a touch reaches
@@ -24,7 +24,8 @@ struct SceneSurvey {
     struct Spot {
         SpotKind kind;
         engine::Vec2 worldPoint;
-        // Where dropping it does something (a dragged owner's target), when the scene has such a place.
+        // Where dropping it does something (a dragged owner's target, the end of a swipe that peels),
+        // when the scene has such a place.
         std::optional<engine::Vec2> dropPoint;
         // A dialog's no.
         bool isNo = false;
@@ -41,7 +42,7 @@ struct SceneSurvey {
     // The scene's layer is busy with an animation or a scene change.
     bool busy = false;
     // Whether a touch can reach anything that takes it: a widget, a touch component, a sticker,
-    // the wheel, a list, or the scene's own listener.
+    // the wheel, a list, the sandwich's skin, or the scene's own listener.
     bool touchable = false;
     // The places a touch may do something, topmost first.
     std::vector<Spot> spots;

@@ -165,11 +165,18 @@ void IceCreamSandwich::showSprinkle(const std::string& file) {
 
 void IceCreamSandwich::setFinishCallback(const FinishCallback& callback) { _finishCallback = callback; }
 
-bool IceCreamSandwich::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!_creamSkin || !_creamSkin->isVisible() || _isPeeling || _isPeeled) return false;
+bool IceCreamSandwich::takesSwipe() const {
+    return _creamSkin && _creamSkin->isVisible() && !_isPeeling && !_isPeeled;
+}
+
+engine::Rect IceCreamSandwich::getSwipeBox() const {
+    if (!_icing) return {};
     const engine::Size& box = _icing->getContentSize();
-    const engine::Rect cream(-box.width / 2, -box.height / 2, box.width, box.height);
-    return cream.containsPoint(convertTouchToNodeSpace(touch));
+    return {-box.width / 2, -box.height / 2, box.width, box.height};
+}
+
+bool IceCreamSandwich::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    return takesSwipe() && getSwipeBox().containsPoint(convertTouchToNodeSpace(touch));
 }
 
 void IceCreamSandwich::onTouchEnded(engine::Touch* touch, engine::Event*) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Widget/BaseNode.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class ClippingNode;
@@ -40,6 +41,12 @@ public:
     void showSprinkle(const std::string& file);
     // What runs when an animated peel has ended; replaces the earlier one. Empty by default.
     void setFinishCallback(const FinishCallback& callback);
+    // Whether a swipe over the cream would peel the skin now: the skin shows and has not been
+    // peeled, nor is it being peeled.
+    bool takesSwipe() const;
+    // The box, in the sandwich's own space, that a peeling swipe must begin in: the side of the
+    // cream. Empty before the sandwich is built.
+    engine::Rect getSwipeBox() const;
 
 protected:
     engine::Sprite* _topCookie = nullptr;

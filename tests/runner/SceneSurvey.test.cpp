@@ -10,6 +10,7 @@
 #include "Model/ComponentTouch.h"
 #include "Scene/BaseScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/IceCreamCreate.h"
 #include "Widget/DecorationWidget.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/ListView.h"
 #include "game/GameSceneFixture.h"
 #include "support/FrameClock.h"
+#include "support/TouchInput.h"
 
 namespace {
 
@@ -128,6 +130,40 @@ TEST_F(SceneSurveyTest, SeesTheHomeScreensQuitQuestionAndOtherQuestions) {
     survey = SceneSurvey::take();
     EXPECT_TRUE(survey.dialogOpen);
     EXPECT_FALSE(survey.quitQuestionOpen) << "only the home screen's own question is the quit question";
+}
+
+// The assembling step takes its swipe through the sandwich's own listener, not through a widget
+// or the scene's layer: the sandwich is what a touch reaches there, and the monkey's drag from the
+// spot to its drop point peels it.
+TEST_F(SceneSurveyTest, OffersTheSandwichsSkinToASwipeToTheRightUntilItIsPeeled) {
+    runScene(BaseScene::createScene<IceCreamCreate>(false));
+    testsupport::advance(1.0);
+    SceneSurvey survey = SceneSurvey::take();
+    EXPECT_EQ(survey.sceneName, "IceCreamCreate");
+    EXPECT_FALSE(survey.takesInput()) << "the desk and cloth come in; next waits for the peel";
+
+    testsupport::advance(2.0);
+    survey = SceneSurvey::take();
+    EXPECT_TRUE(survey.takesInput()) << "the sandwich waits for its swipe";
+    const auto pieces = spotsOf(survey, Kind::Component);
+    const auto swipe = std::find_if(pieces.begin(), pieces.end(), [](const SceneSurvey::Spot* s) { return s->dropPoint; });
+    ASSERT_NE(swipe, pieces.end());
+    const engine::Vec2 from = (*swipe)->worldPoint;
+    const engine::Vec2 to = *(*swipe)->dropPoint;
+    // The monkey drops within 20 points of the drop point; the sandwich wants more than 100 to the right.
+    EXPECT_GT(to.x - from.x, 100 + 2 * 20);
+    EXPECT_EQ(to.y, from.y);
+
+    testsupport::drag(from, to);
+    testsupport::advance(0.1);
+    EXPECT_TRUE(spotsOf(SceneSurvey::take(), Kind::Button).empty()) << "peeling";
+    testsupport::advance(2.7);
+    survey = SceneSurvey::take();
+    EXPECT_TRUE(survey.takesInput());
+    EXPECT_EQ(spotsOf(survey, Kind::Button).size(), 1u) << "next, once peeled";
+    for (const SceneSurvey::Spot* piece : spotsOf(survey, Kind::Component)) {
+        EXPECT_FALSE(piece->dropPoint) << "the peeled sandwich takes no more swipes";
+    }
 }
 
 TEST_F(SceneSurveyTest, SeesAFade) {

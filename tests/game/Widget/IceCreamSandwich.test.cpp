@@ -261,6 +261,23 @@ TEST_F(IceCreamSandwichTest, WithoutItsSkinTheSandwichTakesNoSwipe) {
     EXPECT_TRUE(journal.entries().empty());
 }
 
+TEST_F(IceCreamSandwichTest, SaysWhenItTakesASwipeAndWhereOneMustBegin) {
+    EXPECT_EQ(sandwich->getSwipeBox(), engine::Rect(-160, -50, 320, 100)) << "the side of cream 1, centred";
+    EXPECT_TRUE(sandwich->takesSwipe());
+    swipe(kOnCream, {150, 0});
+    EXPECT_FALSE(sandwich->takesSwipe()) << "peeling";
+    advance(kPeelSeconds + 0.1);
+    EXPECT_FALSE(sandwich->takesSwipe()) << "peeled";
+
+    sandwich->setupWithIndex(4, 1);
+    EXPECT_FALSE(sandwich->takesSwipe()) << "built, not shown yet";
+    sandwich->showWithAnimation(true);
+    advance(kDropSeconds + 0.05);
+    EXPECT_TRUE(sandwich->takesSwipe()) << "the skin has appeared";
+    sandwich->removeCreamSkin(false);
+    EXPECT_FALSE(sandwich->takesSwipe()) << "without its skin";
+}
+
 TEST_F(IceCreamSandwichTest, ANewSprinkleTakesThePlaceOfTheLastOne) {
     sandwich->showSprinkle("sprinkle3.png");
     sandwich->showSprinkle("sprinkle5.png");
