@@ -67,6 +67,15 @@ protected:
                                    static_cast<unsigned long long>(engine::SceneManager::getInstance()->getFrameCount())));
     }
 
+    // A sprite of a 10 x 10 picture in one colour, made under that name and shown at (x, y).
+    engine::Sprite* showPicture(const std::string& file, engine::Rgba colour, float x, float y) {
+        addPicture(file, 10, 10, [colour](int, int) { return colour; });
+        engine::Sprite* sprite = engine::Sprite::create(file);
+        sprite->setPosition(x, y);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
     std::optional<RoadError> play(const std::string& road) {
         ParsedRoad parsed = parseRoad(road, "test.road");
         EXPECT_TRUE(parsed.ok());
@@ -148,10 +157,7 @@ TEST_F(RoadPlayerTest, ShotsWaitInTheStagingFolderUntilCommitted) {
 }
 
 TEST_F(RoadPlayerTest, StopsAtAPictureThatIsNotShownNow) {
-    addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
-    engine::Sprite* cup = engine::Sprite::create("cup.png");
-    cup->setPosition(20, 30);
-    scene->addChild(cup);
+    engine::Sprite* cup = showPicture("cup.png", engine::Rgba(0, 0, 255, 255), 20, 30);
     cup->setVisible(false);
 
     std::optional<RoadError> failure = play("wait 0.1\ntap-image cup.png\ntap 1 1");
@@ -165,14 +171,8 @@ TEST_F(RoadPlayerTest, StopsAtAPictureThatIsNotShownNow) {
 }
 
 TEST_F(RoadPlayerTest, ADragBetweenTwoPicturesRunsFromTheCentreOfOneToTheOther) {
-    addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
-    addPicture("lid.png", 10, 10, [](int, int) { return engine::Rgba(255, 0, 0, 255); });
-    engine::Sprite* cup = engine::Sprite::create("cup.png");
-    cup->setPosition(20, 30);
-    scene->addChild(cup);
-    engine::Sprite* lid = engine::Sprite::create("lid.png");
-    lid->setPosition(80, 60);
-    scene->addChild(lid);
+    showPicture("cup.png", engine::Rgba(0, 0, 255, 255), 20, 30);
+    engine::Sprite* lid = showPicture("lid.png", engine::Rgba(255, 0, 0, 255), 80, 60);
 
     EXPECT_FALSE(play("drag-image cup.png lid.png 0.05"));
     EXPECT_EQ(journal.entries(), (Lines{"began 20 30 after frame 1", "moved 40 40 after frame 3",
@@ -187,14 +187,8 @@ TEST_F(RoadPlayerTest, ADragBetweenTwoPicturesRunsFromTheCentreOfOneToTheOther) 
 
 // The finger must be able to go down on the first picture; over the second it only has to lift.
 TEST_F(RoadPlayerTest, ADragBetweenPicturesStartsWhereATouchReachesAndEndsOnTheScreen) {
-    addPicture("cup.png", 10, 10, [](int, int) { return engine::Rgba(0, 0, 255, 255); });
-    addPicture("lid.png", 10, 10, [](int, int) { return engine::Rgba(255, 0, 0, 255); });
-    engine::Sprite* cup = engine::Sprite::create("cup.png");
-    cup->setPosition(20, 30);
-    scene->addChild(cup);
-    engine::Sprite* lid = engine::Sprite::create("lid.png");
-    lid->setPosition(60, 60);
-    scene->addChild(lid);
+    showPicture("cup.png", engine::Rgba(0, 0, 255, 255), 20, 30);
+    engine::Sprite* lid = showPicture("lid.png", engine::Rgba(255, 0, 0, 255), 60, 60);
     engine::Widget* cover = engine::Widget::create();
     cover->setTouchEnabled(true);
     cover->setContentSize({20, 20});
